@@ -1,0 +1,49 @@
+#pragma once
+// The save store: one flat table of save keys, kept in "settings.json" in the documents folder,
+// scrambled. set() stores one value and rewrites the whole file.
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/globals.h"
+
+namespace game {
+
+class Settings {
+ public:
+  // Folder of the save file (created when missing).
+  void setDirectory(const std::string& dir);
+  const std::string& directory() const { return dir_; }
+  std::string filePath() const;
+
+  // Reads and decodes the file; an unreadable or undecodable file gives an empty store
+  // (console line "Couldn't load settings: " + reason); success prints "Loaded settings".
+  void load();
+  // Writes the whole store, scrambled (temporary file, flush, rename).
+  bool save();
+
+  // A stored value, or nullptr when the key is absent.
+  const nlohmann::json* get(const std::string& key) const;
+  // Stores a plain value (number, text) and saves.
+  void set(const std::string& key, const nlohmann::json& value);
+  // Stores a table by reference: the next save of any key writes its current state.
+  void set(const std::string& key, const Table& table);
+  // The table stored under key (shared), or nullptr when absent or not a table.
+  Table getTable(const std::string& key) const;
+
+  // Every key and its value as it would be written now (tables in their current state).
+  nlohmann::json snapshot() const;
+
+ private:
+  std::string dir_;
+  struct Impl;
+  std::shared_ptr<Impl> impl_;
+};
+
+Settings& settings();
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The program shell: options, runtime set-up, and either the window loop or the headless runner.
+//
+// main() registers the game's options and its start function, then calls runApp:
+//   pv::registerPlatformOptions(); game registers its own; pv::runApp(argc, argv, start)
+
+#include <functional>
+#include <string>
+
+namespace pv {
+
+struct AppConfig {
+  bool headless = false;
+  std::string script;
+  std::string saveDir;          // documents folder for the game's save file
+  std::string resourceDir;      // generated resources
+  unsigned long long seed = 1;
+  std::string startTime;        // "2027-01-03T10:00:00", local; empty: now
+  int windowWidth = 960, windowHeight = 640;
+};
+
+// The configuration parsed from the command line.
+AppConfig& appConfig();
+
+// Registers --headless, --script, --save-dir, --seed, --start-time, --resources, --help.
+void registerPlatformOptions();
+
+// Parses options, sets up the runtime, calls start() once, then runs the window loop at 30 fps
+// (until the window closes) or the script (headless). Returns the exit status.
+int runApp(int argc, char** argv, const std::function<void()>& start);
+
+}  // namespace pv

@@ -1,0 +1,41 @@
+#pragma once
+// The headless script runner: a public contract (tests, benchmarks and outside checks drive the real
+// game through it). Lines run top to bottom; a bad line stops the run with exit status 2 and a
+// message "FILE:LINE: what is wrong". Coordinates are content units.
+//
+// Built in: wait MS, tap X Y, press X Y, move X Y, release X Y, cancel X Y, drag X1 Y1 X2 Y2 MS,
+// screenshot PATH, quit, and "#" comments. Other layers add lines with addCommand.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace pv {
+
+class ScriptRunner {
+ public:
+  // args are the words after the command (the rest of the line is also given, for text arguments).
+  // Returns "" on success or an error text.
+  using Command = std::function<std::string(const std::vector<std::string>& args, const std::string& rest)>;
+  void addCommand(const std::string& name, const std::string& usage, Command c);
+  // Runs the file; returns the exit status (0, or 2 on a bad line or unreadable file).
+  int runFile(const std::string& path);
+  // Runs lines given as text (for tests); `label` names them in messages.
+  int runText(const std::string& text, const std::string& label = "script");
+  bool quitRequested() const { return quit_; }
+  std::string usageText() const;
+
+ private:
+  struct Cmd { std::string usage; Command c; };
+  std::vector<std::pair<std::string, Cmd>> cmds_;
+  bool quit_ = false;
+  bool builtins_ = false;
+  void addBuiltins();
+};
+
+ScriptRunner& scriptRunner();
+
+// Writes a PNG of the current frame at content scale 2 (960 x 640) with the software renderer.
+bool screenshot(const std::string& path);
+
+}  // namespace pv

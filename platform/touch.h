@@ -1,0 +1,57 @@
+#pragma once
+// Touch events and the stage that dispatches them.
+
+#include <cstdint>
+
+#include "platform/display.h"
+
+namespace pv {
+
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+struct TouchEvent {
+  TouchPhase phase = TouchPhase::Began;
+  // Content coordinates of the finger now and where the touch began.
+  float x = 0, y = 0, xStart = 0, yStart = 0;
+  int id = 0;
+  // The object whose handler is being called.
+  DisplayObject* target = nullptr;
+  std::int64_t timeMs = 0;
+};
+
+// The root of everything drawn. Children of root, bottom to top: scenes, overlay, chrome (alerts,
+// ads, activity indicator), each a group the platform manages.
+class Stage {
+ public:
+  Stage();
+  Group& root() { return *root_; }
+  Group& sceneLayer() { return *scenes_; }
+  Group& overlayLayer() { return *overlay_; }
+  Group& chromeLayer() { return *chrome_; }
+
+  ScreenMetrics metrics;
+
+  // Touch focus: every later phase of touch `id` goes straight to obj (nullptr releases).
+  void setFocus(DisplayObject* obj, int id = 0);
+  DisplayObject* focus(int id = 0) const;
+
+  // While set, touches reach only this group (and the chrome layer above it). The scene manager
+  // sets it to a modal overlay's view.
+  void setModalRoot(Group* g) { modalRoot_ = g; }
+  // While set, touches reach only this group (an open alert); while blockAll is set, none at all.
+  void setTopModal(Group* g) { topModal_ = g; }
+  bool blockAll = false;
+
+  // Delivers a touch at content coordinates: focus first, else topmost object first in draw order
+  // among those visible (or hit-testable) whose content bounds hold the point.
+  void touch(TouchPhase phase, float x, float y, int id = 0);
+
+ private:
+  Ref<Group> root_, scenes_, overlay_, chrome_;
+  Group* modalRoot_ = nullptr;
+  Group* topModal_ = nullptr;
+  struct Active { int id; float x0, y0; Ref<DisplayObject> focus; bool live; };
+  std::vector<Active> active_;
+};
+
+}  // namespace pv
