@@ -1,0 +1,32 @@
+#pragma once
+// The one look of the game: bright flat cartoon vector art, a dark rounded outline, a soft top
+// light, a small shared palette. Every recipe draws with these helpers so the pictures agree.
+
+#include <cairo.h>
+
+#include <string>
+
+namespace artgen {
+
+struct Rgb {
+  double r, g, b;
+};
+
+// The shared palette.
+namespace palette {
+extern const Rgb outline, white, cream, red, orange, yellow, green, darkGreen, blue, lightBlue, purple,
+    pink, brown, darkBrown, tan, grey, darkGrey, black, gold, skin1, skin2, skin3, skin4;
+}
+
+void setColor(cairo_t* cr, const Rgb& c, double alpha = 1);
+// Path helpers (they only build the path).
+void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
+void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// Fills the current path with c, adds the soft top light inside it, and strokes the dark outline
+// (width in 1x units). The path is consumed.
+void fillShape(cairo_t* cr, const Rgb& c, double outlineWidth = 2.0, bool topLight = true);
+// Text in the game's font, centred at (cx, cy), size in 1x units; optional outline.
+void drawText(cairo_t* cr, const std::string& text, double cx, double cy, double size, const Rgb& c,
+              double outlineWidth = 0, const Rgb& outlineColor = palette::outline);
+
+}  // namespace artgen
