@@ -121,7 +121,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   OwnerId scope_ = 0;
   std::vector<TouchHandler> touchHandlers_;
   std::vector<TouchHandler> tapHandlers_;
-  struct TapState { int id = -1; float x0 = 0, y0 = 0; bool moved = false; } tap_;
+  struct TapState {
+    int id = -1;
+    float x0 = 0, y0 = 0;
+    bool moved = false;
+  } tap_;
 };
 
 class Group : public DisplayObject {
@@ -186,9 +190,14 @@ class Text : public DisplayObject {
   const std::string& font() const { return font_; }
   float fontSize() const { return fontSize_; }
   void setFontSize(float size);
-  // Wrap width in content units (0: one line); alignment of lines inside the box.
+  // Wrap width in content units (0: one line, broken only at "\n"); alignment of lines inside the
+  // box. Set the width through setWrapWidth so the box is measured again.
   float wrapWidth = 0;
+  void setWrapWidth(float w);
   TextAlign align = TextAlign::Center;
+  // The lines as laid out by the last measure, and the distance between their tops (content units).
+  const std::vector<std::string>& lines() const { return lines_; }
+  float lineHeight() const { return lineHeight_; }
   // Embossed look: a light highlight below and a dark shadow above the letters.
   bool embossed = false;
   void draw(Renderer& r, const Affine& toContent, float alpha) const override;
@@ -197,6 +206,8 @@ class Text : public DisplayObject {
   void measure();
   std::string text_, font_;
   float fontSize_;
+  std::vector<std::string> lines_;
+  float lineHeight_ = 0;
 };
 
 // Stage metrics for letterbox scaling of the 480 x 320 content area onto a screen.
@@ -204,8 +215,8 @@ struct ScreenMetrics {
   float contentWidth = 480, contentHeight = 320;
   // Pixels per content unit.
   float contentScale = 2;
-  // Content coordinates of the visible screen's top-left corner (<= 0 when bars are shown... the
-  // visible area may exceed the content area on a screen of other proportions).
+  // Content coordinates of the visible screen's top-left corner: <= 0, since on a screen of other
+  // proportions the visible area exceeds the content area on one axis.
   float screenOriginX = 0, screenOriginY = 0;
   // Visible size in content units (content size less twice the origin).
   float visibleWidth = 480, visibleHeight = 320;
@@ -221,7 +232,7 @@ Ref<Image> newImage(const std::string& file, float w, float h, Group* parent = n
 // Image at the natural size of its 1x file, in content units (the "_2x" file is drawn instead at
 // content scale >= 2). Centred anchor, at (0, 0).
 Ref<Image> newImageNatural(const std::string& file, Group* parent = nullptr);
-// Rectangle with its top-left at (x, y) as given... centred anchor, positioned at its centre.
+// Rectangle of w x h with a centred anchor, positioned at its centre (cx, cy).
 Ref<RectShape> newRect(float cx, float cy, float w, float h, Group* parent = nullptr);
 Ref<RectShape> newRoundedRect(float cx, float cy, float w, float h, float radius, Group* parent = nullptr);
 Ref<Text> newText(const std::string& text, float x, float y, const std::string& font, float size,
@@ -230,6 +241,16 @@ Ref<Text> newEmbossedText(const std::string& text, float x, float y, const std::
                           Group* parent = nullptr);
 
 // Natural size of an image file (1x, content units); false when the file is missing or unreadable.
+// Results are cached per file; a missing file writes one console line and reports the placeholder
+// size kPlaceholderSize x kPlaceholderSize.
 bool imageNaturalSize(const std::string& file, int& w, int& h);
+constexpr int kPlaceholderSize = 32;
+
+// Writes "Missing image: <file>" the first time a file is found missing (shared by loading and
+// drawing, so each file is reported once per run).
+void noteMissingImage(const std::string& file);
+
+// The "_2x" variant of a file name: "art/a.png" -> "art/a_2x.png".
+std::string variant2x(const std::string& file);
 
 }  // namespace pv

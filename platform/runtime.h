@@ -1,9 +1,11 @@
 #pragma once
 // The runtime: one of everything the platform offers, and the frame step that drives them.
 //
-// One frame (1000/30 ms of virtual time), in this order: the clock advances; posted callbacks run;
-// timers fire; transitions advance; sprites advance; enter-frame listeners run; the scene manager
-// advances slides and performs deferred removals. The window renders after each frame.
+// One frame (1000/30 ms of virtual time; frame k ends at exactly floor(k * 1000 / 30) ms), in this
+// order: scene removals asked for since the last frame settle; the clock advances; posted callbacks
+// run; timers fire; frame hooks run; transitions advance; sprites advance; enter-frame listeners
+// run; audio channels update; the scene manager advances slides and performs deferred removals.
+// The window renders after each frame; headless, frames run only when a script line asks.
 
 #include <cstdint>
 #include <functional>
@@ -70,8 +72,10 @@ class Runtime {
   struct Listener { OwnerId owner; FrameListener fn; };
   std::map<int, Listener> enterFrame_;
   int nextListener_ = 1;
-  struct Post { OwnerId owner; std::function<void()> fn; };
+  struct Post { OwnerId owner; std::function<void()> fn; bool dead = false; };
   std::vector<Post> posts_;
+  // The posts being run this frame, so cancelOwner can still silence the ones not yet run.
+  std::vector<Post>* runningPosts_ = nullptr;
   std::vector<std::function<void(std::int64_t)>> hooks_;
 };
 
@@ -79,5 +83,7 @@ class Runtime {
 Runtime& rt();
 // For tests: makes a fresh runtime (the old one is destroyed, scenes removed).
 void resetRuntime();
+// Destroys the runtime at program exit (scenes removed, audio closed). rt() makes a new one after.
+void shutdownRuntime();
 
 }  // namespace pv

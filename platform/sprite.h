@@ -5,6 +5,7 @@
 // size. The pixels of a sheet are decoded when first drawn, each frame trimmed to its visible part,
 // and shared by every sprite and shift that uses the sheet.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,12 +49,16 @@ struct SpriteEvent {
   class Sprite* target;
 };
 
-// Event timing: `Began` is delivered at the first frame update after play(); `Next` each time the
-// frame changes; `Loop` when a pass ends and another begins; `Ended` once the last frame's time of
-// the last pass has passed (the sprite then stays on its last frame, no longer playing).
+// Event timing: `Began` is delivered at the first frame update after play(), and the sequence's
+// time counts from that update; `Next` each time the frame changes within a pass; `Loop` when a pass
+// ends and another begins (at frame 1 again); `Ended` once the last frame's time of the last pass has
+// passed (the sprite then stays on its last frame, no longer playing). So a sequence of 6 frames over
+// 6000 ms played once gives Began at 0, Next at 1000, ..., 5000 and Ended at 6000.
+// play() on a sprite that ended starts its sequence again from frame 1; on a paused one it goes on.
 class Sprite : public DisplayObject {
  public:
   Sprite(Ref<ImageSheet> sheet, std::vector<SequenceData> sequences);
+  ~Sprite() override;
   void play();
   void pause();
   // Switches sequence and shows its frame 1, not playing, without events. Unknown name: no change.
@@ -83,6 +88,8 @@ class Sprite : public DisplayObject {
 
  private:
   void emit(SpritePhase p);
+  const SequenceData& seq() const;
+  double frameTime() const;
   Ref<ImageSheet> sheet_;
   std::vector<SequenceData> sequences_;
   size_t seq_ = 0;
@@ -94,6 +101,12 @@ class Sprite : public DisplayObject {
   std::vector<Listener> listeners_;
 };
 
-Ref<Sprite> newSprite(const Ref<ImageSheet>& sheet, std::vector<SequenceData> sequences, Group* parent = nullptr);
+// A sprite on the sheet with its sequences (the first is current, at frame 1, not playing).
+Ref<Sprite> newSprite(const Ref<ImageSheet>& sheet, std::vector<SequenceData> sequences,
+                      Group* parent = nullptr);
+
+// Advances every playing sprite that is not removed (hidden ones too, so their events keep time).
+// The runtime calls this once per frame with the frame's length; events fire from inside.
+void advanceSprites(std::int64_t dtMs);
 
 }  // namespace pv

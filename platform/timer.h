@@ -51,6 +51,9 @@ class Timers {
 
   // Fires every timer due at or before nowMs. Called by the runtime once per frame.
   void update(std::int64_t nowMs);
+  // Moves the time new timers count from, without firing any (the runtime calls it as soon as the
+  // clock advances, so a timer started by a posted callback counts from this frame).
+  void setNow(std::int64_t nowMs) { if (nowMs > now_) now_ = nowMs; }
 
  private:
   struct Entry {

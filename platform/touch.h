@@ -43,7 +43,12 @@ class Stage {
   bool blockAll = false;
 
   // Delivers a touch at content coordinates: focus first, else topmost object first in draw order
-  // among those visible (or hit-testable) whose content bounds hold the point.
+  // among those with listeners whose content bounds hold the point, until a handler takes it.
+  // Touchable means: on stage, and the object and each of its parents either visible (isVisible and
+  // alpha > 0) or isHitTestable; so a hidden layer hides its children from touches unless the layer
+  // itself is hit-testable. Handlers run with the object's scopeOwner() as the current owner.
+  // A focused object that is removed gets nothing more of its touch (the rest is swallowed); focus
+  // ends with the touch's Ended or Cancelled. Must not be called from inside a touch handler.
   void touch(TouchPhase phase, float x, float y, int id = 0);
 
  private:

@@ -55,12 +55,17 @@ class Transitions {
 
   // Advances every transition to nowMs; called by the runtime once per frame.
   void update(std::int64_t nowMs);
+  // Moves the time new transitions start from, without advancing any.
+  void setNow(std::int64_t nowMs) { if (nowMs > now_) now_ = nowMs; }
 
  private:
   struct Entry;
   std::vector<std::shared_ptr<Entry>> list_;
   TransitionId next_ = 1;
   std::int64_t now_ = 0;
+  bool updating_ = false;
+  // Drops cancelled entries, unless update() is walking the list.
+  void prune();
   TransitionId add(const Ref<DisplayObject>& target, const Tween& tw, OwnerId owner, bool from);
 };
 

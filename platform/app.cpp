@@ -1,0 +1,252 @@
+// The program shell: options, runtime set-up, and the window loop or the headless script run.
+#include "platform/app.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/log.h"
+#include "platform/options.h"
+#include "platform/renderer.h"
+#include "platform/runtime.h"
+#include "platform/script.h"
+
+namespace pv {
+
+AppConfig& appConfig() {
+  static AppConfig c;
+  return c;
+}
+
+void registerPlatformOptions() {
+  Options& o = options();
+  AppConfig& c = appConfig();
+  o.add("--headless", "", "Runs without a window or audio device, on the virtual clock; needs --script.",
+        [&c](const std::string&) {
+          c.headless = true;
+          return std::string();
+        });
+  o.add("--script", "FILE", "Runs the script lines of FILE headless (implies --headless), then exits.",
+        [&c](const std::string& a) {
+          if (a.empty()) return std::string("needs a file name");
+          c.script = a;
+          c.headless = true;
+          return std::string();
+        });
+  o.add("--save-dir", "DIR", "Folder of the save file (default: the user's data folder).",
+        [&c](const std::string& a) {
+          if (a.empty()) return std::string("needs a folder");
+          c.saveDir = a;
+          return std::string();
+        });
+  o.add("--seed", "N", "Seed of the random generator (default 1); equal seeds replay equally.",
+        [&c](const std::string& a) {
+          if (a.empty() || a.find_first_not_of("0123456789") != std::string::npos || a.size() > 19)
+            return std::string("expected a whole number, got '" + a + "'");
+          c.seed = std::stoull(a);
+          return std::string();
+        });
+  o.add("--start-time", "TIME", "Wall-clock time at start, local, as 2027-01-03T10:00:00 (default: now).",
+        [&c](const std::string& a) {
+          std::int64_t ms;
+          if (!parseLocalDateTime(a, ms)) return std::string("expected YYYY-MM-DDTHH:MM:SS, got '" + a + "'");
+          c.startTime = a;
+          return std::string();
+        });
+  o.add("--resources", "DIR", "Folder of the generated resources (art, sounds, fonts).",
+        [&c](const std::string& a) {
+          if (a.empty()) return std::string("needs a folder");
+          c.resourceDir = a;
+          return std::string();
+        });
+}
+
+namespace {
+std::string defaultResourceDir(const std::string& preset) {
+  // Beside the executable wins (an installed copy), then the build tree's folder the build put there.
+  if (char* base = SDL_GetBasePath()) {
+    std::string dir = std::string(base) + "resources";
+    SDL_free(base);
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return dir;
+  }
+  return preset.empty() ? "resources" : preset;
+}
+
+std::int64_t wallNowMs() {
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void deliverMouse(TouchPhase phase, int wx, int wy, SDL_Window* window, SDL_Renderer* renderer) {
+  // Window points to renderer pixels (they differ on high-density screens), then to content units.
+  int ww = 1, wh = 1, pw = 1, ph = 1;
+  SDL_GetWindowSize(window, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer, &pw, &ph);
+  float px = static_cast<float>(wx) * pw / std::max(ww, 1);
+  float py = static_cast<float>(wy) * ph / std::max(wh, 1);
+  const ScreenMetrics& m = rt().stage.metrics;
+  float cx = m.screenOriginX + px / m.contentScale;
+  float cy = m.screenOriginY + py / m.contentScale;
+  rt().stage.touch(phase, cx, cy, 0);
+  rt().scenes.flushDeferred();
+}
+
+int runWindow(const AppConfig& c) {
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  SDL_Window* window = SDL_CreateWindow("Pantovia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        c.windowWidth, c.windowHeight, flags);
+  if (!window) {
+    print(std::string("Couldn't open a window: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl) {
+    print(std::string("Couldn't create a renderer: ") + SDL_GetError());
+    SDL_DestroyWindow(window);
+    return 1;
+  }
+  int status = 0;
+  {
+    Renderer renderer(sdl);
+    auto resize = [&] {
+      int pw = 0, ph = 0;
+      SDL_GetRendererOutputSize(sdl, &pw, &ph);
+      rt().stage.metrics = ScreenMetrics::letterbox(pw, ph);
+    };
+    resize();
+    bool pressed = false, running = true;
+    // Real time drives whole frames of 1000/30 ms; a stall (a dragged window) is not caught up.
+    const std::uint64_t kMaxCatchUp = 5;
+    std::uint64_t startTicks = SDL_GetTicks64();
+    std::int64_t baseFrames = rt().frameCount();
+    while (running) {
+      SDL_Event ev;
+      while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+          case SDL_QUIT:
+            running = false;
+            break;
+          case SDL_WINDOWEVENT:
+            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
+            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed) {
+              pressed = false;
+              int mx, my;
+              SDL_GetMouseState(&mx, &my);
+              deliverMouse(TouchPhase::Cancelled, mx, my, window, sdl);
+            }
+            break;
+          case SDL_MOUSEBUTTONDOWN:
+            if (ev.button.button == SDL_BUTTON_LEFT && !pressed) {
+              pressed = true;
+              deliverMouse(TouchPhase::Began, ev.button.x, ev.button.y, window, sdl);
+            }
+            break;
+          case SDL_MOUSEMOTION:
+            if (pressed) deliverMouse(TouchPhase::Moved, ev.motion.x, ev.motion.y, window, sdl);
+            break;
+          case SDL_MOUSEBUTTONUP:
+            if (ev.button.button == SDL_BUTTON_LEFT && pressed) {
+              pressed = false;
+              deliverMouse(TouchPhase::Ended, ev.button.x, ev.button.y, window, sdl);
+            }
+            break;
+          default:
+            break;
+        }
+      }
+      if (!running) break;
+      std::uint64_t elapsed = SDL_GetTicks64() - startTicks;
+      std::int64_t due = baseFrames + static_cast<std::int64_t>(elapsed * Runtime::kFps / 1000);
+      if (due - rt().frameCount() > static_cast<std::int64_t>(kMaxCatchUp)) {
+        // Too far behind: drop the backlog and carry on from here.
+        baseFrames = rt().frameCount();
+        startTicks = SDL_GetTicks64();
+        due = baseFrames + 1;
+      }
+      bool stepped = false;
+      while (rt().frameCount() < due) {
+        rt().frame();
+        stepped = true;
+      }
+      if (stepped) {
+        renderer.drawStage(rt().stage);
+        SDL_RenderPresent(sdl);
+      } else {
+        SDL_Delay(2);
+      }
+    }
+    rt().scenes.removeAll();
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+  return status;
+}
+}  // namespace
+
+int runApp(int argc, char** argv, const std::function<void()>& start) {
+  Options& o = options();
+  AppConfig& c = appConfig();
+  const std::string presetResources = c.resourceDir;
+  c.resourceDir.clear();
+  if (!o.parse(argc, argv)) return 2;
+  if (o.helpRequested()) {
+    print("Usage: pantovia [options]\n       pantovia --headless --script FILE [--save-dir DIR] [--seed N] "
+          "[--start-time 2027-01-03T10:00:00]\n");
+    print(o.helpText());
+    print(scriptRunner().usageText());
+    return 0;
+  }
+  if (c.headless && c.script.empty()) {
+    std::fprintf(stderr, "pantovia: --headless needs --script FILE\n");
+    return 2;
+  }
+  if (c.headless) {
+    // No display and no sound card: everything runs on SDL's dummy drivers.
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "pantovia: couldn't start SDL: %s\n", SDL_GetError());
+    return 1;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  TTF_Init();
+  if (c.resourceDir.empty()) c.resourceDir = defaultResourceDir(presetResources);
+
+  resetRuntime();
+  Runtime& r = rt();
+  r.headless = c.headless;
+  r.resourceDir = c.resourceDir;
+  r.random.seed(c.seed);
+  std::int64_t epoch = wallNowMs();
+  if (!c.startTime.empty()) parseLocalDateTime(c.startTime, epoch);
+  r.clock.setEpochStartMs(epoch);
+  r.audio.open(c.headless);
+
+  int status = 0;
+  {
+    OwnerScope scope(kProgramOwner);
+    start();
+  }
+  // Whatever start() asked to remove or post settles before the first line or frame.
+  r.scenes.flushDeferred();
+  if (c.headless)
+    status = scriptRunner().runFile(c.script);
+  else
+    status = runWindow(c);
+
+  shutdownRuntime();
+  // TTF_Quit is left to process exit: the renderer's font cache closes its fonts in a static
+  // destructor, which must still find the library up.
+  IMG_Quit();
+  SDL_Quit();
+  return status;
+}
+
+}  // namespace pv

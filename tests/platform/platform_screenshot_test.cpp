@@ -1,0 +1,211 @@
+// Screenshots: the stage drawn at content scale 2 with the software renderer, read back pixel by
+// pixel. Checks placement, anchors, rotation, mirroring, "_2x" files, trimmed sprite frames and the
+// placeholder of a missing picture.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/script.h"
+#include "platform/sprite.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Rgb {
+  int r, g, b;
+};
+
+class ScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pv::resetRuntime();
+    pv::rt().headless = true;
+    dir = fs::temp_directory_path() / ("pv_shot_" + std::to_string(::getpid()) + "_" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir / "art");
+    pv::rt().resourceDir = dir.string();
+    pv::setPrintSink([this](const std::string& l) { lines.push_back(l); });
+  }
+  void TearDown() override {
+    pv::setPrintSink(nullptr);
+    if (shot) SDL_FreeSurface(shot);
+    pv::resetRuntime();
+    fs::remove_all(dir);
+  }
+  // A PNG of w x h in one colour, with an optional opaque block of another colour.
+  void writePng(const std::string& file, int w, int h, Uint32 fillRgba, SDL_Rect block = {0, 0, 0, 0},
+                Uint32 blockRgba = 0) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA8888);
+    ASSERT_NE(s, nullptr);
+    SDL_FillRect(s, nullptr, fillRgba);
+    if (block.w > 0) SDL_FillRect(s, &block, blockRgba);
+    ASSERT_EQ(IMG_SavePNG(s, (dir / file).c_str()), 0);
+    SDL_FreeSurface(s);
+  }
+  void take() {
+    std::string path = (dir / "shot.png").string();
+    ASSERT_TRUE(pv::screenshot(path));
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    ASSERT_NE(raw, nullptr);
+    shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_EQ(shot->w, 960);
+    ASSERT_EQ(shot->h, 640);
+  }
+  Rgb at(int x, int y) const {
+    const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+  void expectPixel(int x, int y, Rgb want) const {
+    Rgb got = at(x, y);
+    EXPECT_TRUE(std::abs(got.r - want.r) < 8 && std::abs(got.g - want.g) < 8 && std::abs(got.b - want.b) < 8)
+        << "pixel (" << x << ", " << y << ") is " << got.r << "," << got.g << "," << got.b << " wanted "
+        << want.r << "," << want.g << "," << want.b;
+  }
+  pv::Group& layer() { return pv::rt().stage.sceneLayer(); }
+
+  fs::path dir;
+  SDL_Surface* shot = nullptr;
+  std::vector<std::string> lines;
+};
+
+constexpr Rgb kBlack{0, 0, 0}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255};
+
+TEST_F(ScreenshotTest, RectanglesLandAtTwiceTheirContentPlace) {
+  auto bg = pv::newRect(240, 160, 480, 320, &layer());
+  bg->setFillColor(1, 1, 1);
+  auto red = pv::newRect(50, 40, 40, 20, &layer());  // 30..70 x 30..50
+  red->setFillColor(1, 0, 0);
+  auto blue = pv::newRect(0, 0, 20, 20, &layer());  // top-left anchor at (400, 250)
+  blue->anchorX = blue->anchorY = 0;
+  blue->x = 400;
+  blue->y = 250;
+  blue->setFillColor(0, 0, 1);
+  auto g = pv::newGroup(&layer());  // scaled group: a 10 x 10 green at (200, 100) covers 180..220
+  g->x = 200;
+  g->y = 100;
+  g->xScale = g->yScale = 4;
+  auto green = pv::newRect(0, 0, 10, 10, g.get());
+  green->setFillColor(0, 1, 0);
+  auto hidden = pv::newRect(300, 200, 40, 40, &layer());
+  hidden->setFillColor(1, 0, 0);
+  hidden->isVisible = false;
+  take();
+  expectPixel(100, 80, kRed);    // (50, 40)
+  expectPixel(62, 62, kRed);     // just inside (31, 31)
+  expectPixel(56, 56, kWhite);   // just outside (28, 28)
+  expectPixel(810, 510, kBlue);  // (405, 255)
+  expectPixel(795, 495, kWhite);
+  expectPixel(364, 164, kGreen);  // (182, 82)
+  expectPixel(444, 200, kWhite);  // (222, 100)
+  expectPixel(600, 400, kWhite);  // hidden rect not drawn
+}
+
+TEST_F(ScreenshotTest, RotationAndMirroring) {
+  auto bg = pv::newRect(240, 160, 480, 320, &layer());
+  bg->setFillColor(1, 1, 1);
+  // A 100 x 10 bar turned a quarter: it stands upright, 10 wide and 100 high, around (100, 160).
+  auto bar = pv::newRect(100, 160, 100, 10, &layer());
+  bar->rotation = 90;
+  bar->setFillColor(0, 0, 1);
+  // A picture red on its left half and green on its right, drawn mirrored: green left, red right.
+  writePng("art/half.png", 40, 20, 0xFF0000FF, SDL_Rect{20, 0, 20, 20}, 0x00FF00FF);
+  auto img = pv::newImage("art/half.png", 40, 20, &layer());
+  img->x = 300;
+  img->y = 160;
+  img->xScale = -1;
+  take();
+  expectPixel(200, 320 - 90, kBlue);  // (100, 115): inside the upright bar
+  expectPixel(200, 320 + 90, kBlue);
+  expectPixel(200, 320 - 110, kWhite);  // (100, 105): above it
+  expectPixel(200 + 30, 320, kWhite);   // (115, 160): the bar is only 10 wide
+  expectPixel(600 - 20, 320, kGreen);   // left of centre
+  expectPixel(600 + 20, 320, kRed);
+}
+
+TEST_F(ScreenshotTest, DoubleResolutionFileAndMissingPlaceholder) {
+  // The "_2x" file is drawn at content scale 2, at the 1x file's size.
+  writePng("art/pic.png", 20, 20, 0xFF0000FF);
+  writePng("art/pic_2x.png", 40, 40, 0x0000FFFF);
+  auto img = pv::newImageNatural("art/pic.png", &layer());
+  img->x = 100;
+  img->y = 100;
+  auto missing = pv::newImageNatural("art/gone.png", &layer());
+  missing->x = 300;
+  missing->y = 100;
+  take();
+  expectPixel(200, 200, kBlue);
+  expectPixel(200 + 18, 200 + 18, kBlue);
+  expectPixel(200 + 24, 200, kBlack);
+  expectPixel(600 + 10, 200 - 20, Rgb{255, 0, 255});  // the magenta placeholder, 32 x 32
+  expectPixel(600 + 40, 200, kBlack);
+  int missingLines = 0;
+  for (auto& l : lines) missingLines += l == "Missing image: art/gone.png";
+  EXPECT_EQ(missingLines, 1);
+}
+
+TEST_F(ScreenshotTest, SpriteFramesAreTrimmedButKeepTheirPlace) {
+  // Two 20 x 20 frames, transparent but for a 4 x 4 block: in frame 1 at (2, 2), in frame 2 at
+  // (14, 10). Only the "_2x" sheet exists at this scale, so the block is 8 x 8 pixels there.
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 80, 40, 32, SDL_PIXELFORMAT_RGBA8888);
+  SDL_FillRect(s, nullptr, 0);
+  SDL_Rect b1{4, 4, 8, 8}, b2{40 + 28, 20, 8, 8};
+  SDL_FillRect(s, &b1, 0xFF0000FF);
+  SDL_FillRect(s, &b2, 0x00FF00FF);
+  ASSERT_EQ(IMG_SavePNG(s, (dir / "art/spr_dot_2x.png").c_str()), 0);
+  SDL_FreeSurface(s);
+  writePng("art/spr_dot.png", 40, 20, 0x0000FFFF);
+
+  auto bg = pv::newRect(240, 160, 480, 320, &layer());
+  bg->setFillColor(1, 1, 1);
+  pv::SequenceData seq;
+  seq.name = "a";
+  seq.count = 2;
+  seq.time = 200;
+  seq.loopCount = 1;
+  auto sheet = pv::newImageSheet("art/spr_dot.png", 20, 20, 2);
+  auto sp = pv::newSprite(sheet, {seq}, &layer());
+  sp->anchorX = sp->anchorY = 0;
+  sp->x = 100;
+  sp->y = 100;
+  take();
+  expectPixel(200 + 6, 200 + 6, kRed);  // content (103, 103)
+  expectPixel(200 + 30, 200 + 22, kWhite);
+  SDL_FreeSurface(shot);
+  shot = nullptr;
+  sp->setFrame(2);
+  take();
+  expectPixel(200 + 6, 200 + 6, kWhite);
+  expectPixel(200 + 30, 200 + 22, kGreen);  // content (115, 111)
+}
+
+// The runner's "screenshot" line writes the same picture, after the clock moved as the script says.
+TEST_F(ScreenshotTest, ScriptLineWritesTheCurrentFrame) {
+  auto box = pv::newRect(40, 40, 20, 20, &layer());
+  box->setFillColor(0, 1, 0);
+  pv::Tween tw;
+  tw.x = 440;
+  tw.time = 1000;
+  pv::rt().transitions.to(box, tw);
+  std::string path = (dir / "runner.png").string();
+  ASSERT_EQ(pv::scriptRunner().runText("wait 1100\nscreenshot " + path + "\n", "shot.txt"), 0);
+  SDL_Surface* raw = IMG_Load(path.c_str());
+  ASSERT_NE(raw, nullptr);
+  shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(raw);
+  expectPixel(880, 80, kGreen);
+  expectPixel(80, 80, kBlack);
+}
+
+TEST_F(ScreenshotTest, FailsWithAConsoleLineOnAnUnwritablePath) {
+  EXPECT_FALSE(pv::screenshot((dir / "no/such/folder/x.png").string()));
+  ASSERT_EQ(lines.size(), 1u);
+}
+
+}  // namespace

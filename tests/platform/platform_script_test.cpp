@@ -1,0 +1,90 @@
+// The script runner's own lines and its error contract ("FILE:LINE: message", status 2).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/runtime.h"
+#include "platform/script.h"
+
+namespace {
+
+class ScriptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pv::resetRuntime();
+    pv::setPrintSink([this](const std::string& l) { lines.push_back(l); });
+  }
+  void TearDown() override {
+    pv::setPrintSink(nullptr);
+    pv::resetRuntime();
+  }
+  std::vector<std::string> lines;
+};
+
+TEST_F(ScriptTest, BadLinesStopWithFileAndLine) {
+  struct Case { const char* text; const char* message; };
+  const Case cases[] = {
+      {"wait 10\nfly 1 2\nwait 10", "t.txt:2: unknown command 'fly'"},
+      {"# comment\n\n  tap 10", "t.txt:3: expected: tap X Y"},
+      {"tap 10 abc", "t.txt:1: not a number: abc"},
+      {"wait -5", "t.txt:1: expected: wait MS (whole milliseconds)"},
+      {"wait 1.5", "t.txt:1: expected: wait MS (whole milliseconds)"},
+      {"drag 1 2 3 4", "t.txt:1: expected: drag X1 Y1 X2 Y2 MS"},
+      {"press 1 2 3", "t.txt:1: expected: press X Y"},
+      {"quit now", "t.txt:1: expected: quit"},
+      {"screenshot", "t.txt:1: expected: screenshot PATH"},
+  };
+  for (const Case& c : cases) {
+    lines.clear();
+    pv::ScriptRunner runner;
+    EXPECT_EQ(runner.runText(c.text, "t.txt"), 2) << c.text;
+    ASSERT_FALSE(lines.empty()) << c.text;
+    EXPECT_EQ(lines.back(), c.message);
+  }
+}
+
+TEST_F(ScriptTest, UnreadableFileIsStatusTwo) {
+  pv::ScriptRunner runner;
+  EXPECT_EQ(runner.runFile("/nonexistent/dir/s.txt"), 2);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back().rfind("/nonexistent/dir/s.txt:0:", 0), 0u);
+}
+
+TEST_F(ScriptTest, WaitTapDragAndQuitDriveTheRealStage) {
+  std::vector<std::string> log;
+  auto target = pv::newRect(100, 100, 40, 40, &pv::rt().stage.sceneLayer());
+  target->addTouchListener([&](pv::TouchEvent& e) {
+    log.push_back(std::to_string(static_cast<int>(e.phase)) + "@" + std::to_string(e.timeMs));
+    if (e.phase == pv::TouchPhase::Began) pv::rt().stage.setFocus(e.target);
+    return true;
+  });
+  pv::ScriptRunner runner;
+  int status = runner.runText("wait 1000\n# drag away\ndrag 100 100 300 300 100\nquit\nwait 5000\n", "s");
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(runner.quitRequested());
+  EXPECT_EQ(pv::rt().clock.nowMs(), 1100) << "wait 5000 after quit must not run";
+  // Press at 1000 ms, three frame-step moves, release at 1100 ms, all to the focused target.
+  EXPECT_EQ(log, (std::vector<std::string>{"0@1000", "1@1033", "1@1066", "1@1100", "2@1100"}));
+}
+
+TEST_F(ScriptTest, OtherLayersAddLines) {
+  pv::ScriptRunner runner;
+  std::vector<std::string> got;
+  runner.addCommand("say", "say TEXT           prints TEXT",
+                    [&](const std::vector<std::string>& args, const std::string& rest) -> std::string {
+                      if (args.empty()) return "expected: say TEXT";
+                      got.push_back(rest);
+                      return "";
+                    });
+  EXPECT_EQ(runner.runText("say hello  there\nsay", "x"), 2);
+  EXPECT_EQ(got, (std::vector<std::string>{"hello  there"}));
+  EXPECT_EQ(lines.back(), "x:2: expected: say TEXT");
+  EXPECT_NE(runner.usageText().find("say TEXT"), std::string::npos);
+  EXPECT_NE(runner.usageText().find("drag X1 Y1 X2 Y2 MS"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,28 @@
+# Runs EXE headless on SCRIPT and checks the result.
+#   STATUS: expected exit status; EXPECT: text the output must hold (status 2) or must not (status 0:
+#   no error line naming the script). REPEAT=ON: runs twice and demands identical output.
+#   WORK: a scratch folder; each run starts with an empty save folder in it.
+set(save ${WORK}/save)
+set(args --headless --script ${SCRIPT} --save-dir ${save} --seed 3 --start-time 2027-01-03T10:00:00)
+file(REMOVE_RECURSE ${save})
+file(MAKE_DIRECTORY ${save})
+execute_process(COMMAND ${EXE} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL STATUS)
+  message(FATAL_ERROR "exit status ${rc}, expected ${STATUS}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+string(FIND "${out}" "${EXPECT}" at)
+if(STATUS EQUAL 0)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "unexpected error line:\n${out}")
+  endif()
+elseif(at EQUAL -1)
+  message(FATAL_ERROR "missing '${EXPECT}' in output:\n${out}")
+endif()
+if(REPEAT)
+  file(REMOVE_RECURSE ${save})
+  file(MAKE_DIRECTORY ${save})
+  execute_process(COMMAND ${EXE} ${args} RESULT_VARIABLE rc2 OUTPUT_VARIABLE out2 ERROR_VARIABLE err2)
+  if(NOT rc2 EQUAL rc OR NOT out2 STREQUAL out)
+    message(FATAL_ERROR "same seed and script, different runs:\n--- first\n${out}\n--- second\n${out2}")
+  endif()
+endif()
