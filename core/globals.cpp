@@ -29,6 +29,7 @@ int expNeededForLevel(int level) {
 
 std::vector<std::string> appleProductList1, googleProductList1;
 std::vector<std::string> appleProductList2, googleProductList2;
+std::map<int, pv::StoreProduct> validProducts;
 
 nlohmann::json& restoRecord(int index) { return player.resto->at(static_cast<size_t>(index - 1)); }
 

@@ -8,12 +8,15 @@
 // own key.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
+
+#include "platform/store.h"
 
 namespace game {
 
@@ -61,6 +64,8 @@ int expNeededForLevel(int level);
 // Product identifiers: prefix (a setting) + ".iap1".."iap7" / ".gemiap1".."gemiap7".
 extern std::vector<std::string> appleProductList1, googleProductList1;  // coin packs
 extern std::vector<std::string> appleProductList2, googleProductList2;  // gem packs
+// The app store's products of the shop that loaded products last, by pack number 1..7.
+extern std::map<int, pv::StoreProduct> validProducts;
 
 // Restaurant record of index 1..7 (element of player.resto).
 nlohmann::json& restoRecord(int index);

@@ -15,6 +15,7 @@ namespace game {
 
 class Settings {
  public:
+  Settings();
   // Folder of the save file (created when missing).
   void setDirectory(const std::string& dir);
   const std::string& directory() const { return dir_; }
@@ -38,6 +39,17 @@ class Settings {
   // Every key and its value as it would be written now (tables in their current state).
   nlohmann::json snapshot() const;
 
+  // Fills the store from the raw content of a save file, as load() does after reading it (console
+  // line "Loaded settings"); false when it did not decode (empty store, as load()).
+  bool loadFromContent(const std::string& content);
+  // While off, save() encodes and scrambles the store but writes no file (fuzzing, benchmarks).
+  void setWritesEnabled(bool on);
+
+  // True once load() has run.
+  bool loaded() const;
+  // Forgets the store (as before load); the file is untouched. For tests.
+  void reset();
+
  private:
   std::string dir_;
   struct Impl;
@@ -45,5 +57,13 @@ class Settings {
 };
 
 Settings& settings();
+
+// The folder the game saves in: --save-dir, else $XDG_DATA_HOME/pantovia, else
+// ~/.local/share/pantovia.
+std::string defaultSaveDirectory();
+
+// Decodes a save file without touching it: true and the store's table when it holds a scrambled JSON
+// object; false and the reason otherwise (for --dump-save and tools).
+bool decodeSaveFile(const std::string& path, nlohmann::json& store, std::string& reason);
 
 }  // namespace game

@@ -1,0 +1,75 @@
+// A process killed while it saves never leaves a damaged save: the file always loads to a complete
+// store, the one before the interrupted save or the one after it.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "core/settings.h"
+#include "platform/log.h"
+#include "test_support.h"
+
+namespace {
+
+using nlohmann::json;
+
+// A store big enough that a write takes a while: seven records with thirty levels each. Every
+// part of it carries the same counter, so a half-written or mixed store shows.
+json bigState(int counter) {
+  json resto = json::array();
+  for (int r = 0; r < 7; ++r) {
+    json levels = json::object();
+    for (int l = 1; l <= 30; ++l) levels[std::to_string(l)] = {{"starsEarned", (l + r + counter) % 4}};
+    resto.push_back({{"name", "r" + std::to_string(r)}, {"totalCash", counter}, {"level", levels}});
+  }
+  return {{"head", counter}, {"resto", resto}, {"tail", counter}};
+}
+
+int consistentCounter(const json& state) {
+  int head = state.at("head").get<int>();
+  EXPECT_EQ(state.at("tail").get<int>(), head);
+  EXPECT_EQ(state.at("resto").size(), 7u);
+  for (const auto& r : state.at("resto")) {
+    EXPECT_EQ(r.at("totalCash").get<int>(), head);
+    EXPECT_EQ(r.at("level").size(), 30u);
+  }
+  return head;
+}
+
+TEST(KillTest, InterruptedSavesLeaveTheOldOrTheNewStore) {
+  coretest::TempDir dir;
+  coretest::writeSave(dir.path(), {{"state", bigState(0)}, {"player.totalcash", 1234}});
+  std::mt19937 rng(12345);
+  int lastSeen = 0;
+  for (int round = 0; round < 40; ++round) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      pv::setPrintSink(nullptr);
+      game::settings().reset();
+      game::settings().setDirectory(dir.path());
+      game::settings().load();
+      int counter = game::settings().get("state")->at("head").get<int>();
+      for (;;) game::settings().set("state", bigState(++counter));
+    }
+    usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(2000, 30000)(rng)));
+    kill(child, SIGKILL);
+    int st = 0;
+    waitpid(child, &st, 0);
+
+    json store;
+    std::string reason;
+    ASSERT_TRUE(game::decodeSaveFile(dir.file("settings.json"), store, reason)) << "round " << round << ": " << reason;
+    ASSERT_TRUE(store.contains("state"));
+    EXPECT_EQ(store["player.totalcash"], 1234);
+    int counter = consistentCounter(store["state"]);
+    EXPECT_GE(counter, lastSeen);
+    lastSeen = counter;
+  }
+  EXPECT_GT(lastSeen, 0);
+}
+
+}  // namespace

@@ -1,0 +1,200 @@
+// The save store: round trips, reference semantics, damaged files, atomic and failed writes.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "core/scramble.h"
+#include "core/settings.h"
+#include "platform/app.h"
+#include "platform/log.h"
+#include "test_support.h"
+
+namespace {
+
+using nlohmann::json;
+using game::settings;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    settings().reset();
+    settings().setWritesEnabled(true);
+    settings().setDirectory(dir.path());
+    pv::setPrintSink([this](const std::string& line) { lines.push_back(line); });
+  }
+  void TearDown() override {
+    pv::setPrintSink(nullptr);
+    settings().reset();
+  }
+  // Forgets the store and loads it again from the file.
+  json reload() {
+    settings().reset();
+    settings().load();
+    return settings().snapshot();
+  }
+  bool printed(const std::string& prefix) const {
+    for (const auto& l : lines)
+      if (l.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
+  coretest::TempDir dir;
+  std::vector<std::string> lines;
+};
+
+TEST_F(StoreTest, NothingBeforeLoadAndForAbsentKeys) {
+  EXPECT_EQ(settings().get("player.totalcash"), nullptr);
+  settings().load();
+  EXPECT_TRUE(printed("Couldn't load settings: "));
+  EXPECT_FALSE(printed("Loaded settings"));
+  EXPECT_EQ(settings().get("player.totalcash"), nullptr);
+  EXPECT_EQ(settings().getTable("resto"), nullptr);
+}
+
+TEST_F(StoreTest, RoundTripOfEveryKindOfValue) {
+  settings().load();
+  json resto = json::array();
+  for (int i = 1; i <= 7; ++i)
+    resto.push_back({{"name", "r" + std::to_string(i)}, {"level", {{"1", {{"starsEarned", i % 4}}}}}});
+  settings().set("resto", std::make_shared<json>(resto));
+  settings().set("player.totalcash", json(1234));
+  settings().set("player.lastrewarddate", json("132027"));
+  settings().set("flag", json(true));
+  settings().set("ratio", json(0.25));
+  settings().set("odd text", json("tab\there \"quoted\" caf\xc3\xa9 del\x7f nl\n"));
+  json before = settings().snapshot();
+  std::string file1 = coretest::readFile(dir.file("settings.json"));
+
+  // The file's text holds only printable codes, however odd the stored texts are.
+  std::string text = game::unscrambleText(file1, game::scrambleKey);
+  for (char c : text) ASSERT_TRUE(c >= 32 && c <= 126) << static_cast<int>(static_cast<unsigned char>(c));
+
+  json after = reload();
+  EXPECT_EQ(after, before);
+  ASSERT_TRUE(after["resto"].is_array());
+  ASSERT_EQ(after["resto"].size(), 7u);
+  EXPECT_EQ(after["resto"][3]["name"], "r4");
+  EXPECT_EQ(after["resto"][2]["level"]["1"]["starsEarned"], 3);
+
+  // Saving the same store again gives another file with the same contents.
+  settings().set("player.totalcash", json(1234));
+  std::string file2 = coretest::readFile(dir.file("settings.json"));
+  EXPECT_NE(file1, file2);
+  EXPECT_EQ(reload(), before);
+}
+
+TEST_F(StoreTest, TablesAreHeldByReferenceNumbersByValue) {
+  settings().load();
+  auto upgrades = std::make_shared<json>(json{{"resto1", {{"patties", 1}}}});
+  settings().set("player.upgrades", upgrades);
+  json cash = 100;
+  settings().set("player.totalcash", cash);
+  EXPECT_EQ(settings().getTable("player.upgrades"), upgrades);  // the very table
+
+  (*upgrades)["resto1"]["patties"] = 3;  // changed in memory only
+  cash = 999;                            // likewise
+  settings().set("sfx", json(1));        // a save of another key
+
+  json loaded = reload();
+  EXPECT_EQ(loaded["player.upgrades"]["resto1"]["patties"], 3);
+  EXPECT_EQ(loaded["player.totalcash"], 100);
+}
+
+TEST_F(StoreTest, DamagedFilesLoadEmptyAndAreKeptAside) {
+  struct Case { const char* what; std::string content; };
+  pv::Random rng;
+  auto scrambled = [&](const std::string& text) { return game::scrambleText(text, game::scrambleKey, rng); };
+  const Case cases[] = {
+      {"empty", ""},
+      {"only padding", std::string(static_cast<std::size_t>(game::scrambleKey.n), 'x')},
+      {"padding plus one", std::string(static_cast<std::size_t>(game::scrambleKey.n) + 1, 'x')},
+      {"garbage", "\x01\x02\xff\xfe not a save at all \n\t"},
+      {"truncated", scrambled(R"({"player.totalcash":500,"resto":[{"name":"bur)")},
+      {"a list", scrambled("[1,2,3]")},
+      {"a text", scrambled("\"hello\"")},
+      {"a number", scrambled("42")},
+      {"deep nesting", scrambled("{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}")},
+      {"trailing junk", scrambled(R"({"a":1} extra)")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    lines.clear();
+    std::filesystem::remove(dir.file("settings.json.bad"));
+    coretest::writeFile(dir.file("settings.json"), c.content);
+    settings().reset();
+    settings().load();
+    EXPECT_TRUE(printed("Loaded settings"));
+    EXPECT_EQ(settings().snapshot(), json::object());
+    // Not destroyed before the first write...
+    EXPECT_EQ(coretest::readFile(dir.file("settings.json")), c.content);
+    settings().set("player.totalcash", json(7));
+    // ...then kept aside, and the new store saved.
+    EXPECT_EQ(coretest::readFile(dir.file("settings.json.bad")), c.content);
+    EXPECT_TRUE(printed("Unreadable settings kept as"));
+    EXPECT_EQ(reload(), (json{{"player.totalcash", 7}}));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("settings.json.bad")) &&
+                 std::filesystem::exists(dir.file("settings.json.tmp")));
+  }
+}
+
+TEST_F(StoreTest, AGoodFileIsNeverMovedAside) {
+  coretest::writeSave(dir.path(), {{"player.totalcash", 42}});
+  settings().load();
+  settings().set("player.totalgems", json(3));
+  EXPECT_FALSE(std::filesystem::exists(dir.file("settings.json.bad")));
+  EXPECT_EQ(reload(), (json{{"player.totalcash", 42}, {"player.totalgems", 3}}));
+}
+
+TEST_F(StoreTest, FailedWriteKeepsOldFileAndValueInMemory) {
+  coretest::writeSave(dir.path(), {{"player.totalcash", 42}});
+  settings().load();
+  // The temporary file cannot be made: a folder stands in its place.
+  std::filesystem::create_directory(dir.file("settings.json.tmp"));
+  settings().set("player.totalcash", json(50));
+  EXPECT_TRUE(printed("Couldn't save settings: "));
+  EXPECT_EQ(*settings().get("player.totalcash"), 50);
+  EXPECT_EQ(coretest::readSave(dir.path()), (json{{"player.totalcash", 42}}));
+  // Once the obstacle is gone the next save writes everything.
+  std::filesystem::remove(dir.file("settings.json.tmp"));
+  settings().set("sfx", json(1));
+  EXPECT_EQ(coretest::readSave(dir.path()), (json{{"player.totalcash", 50}, {"sfx", 1}}));
+}
+
+TEST_F(StoreTest, SetBeforeLoadDoesNotWipeTheProfile) {
+  coretest::writeSave(dir.path(), {{"player.totalcash", 42}});
+  settings().set("sfx", json(0));
+  EXPECT_EQ(coretest::readSave(dir.path()), (json{{"player.totalcash", 42}, {"sfx", 0}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SaveFolder, OptionThenXdgThenHome) {
+  struct Case { const char* option; const char* xdg; const char* home; const char* expected; };
+  const Case cases[] = {
+      {"/saves/here", "/xdg", "/home/p", "/saves/here"},
+      {"", "/xdg", "/home/p", "/xdg/pantovia"},
+      {"", "relative/xdg", "/home/p", "/home/p/.local/share/pantovia"},
+      {"", nullptr, "/home/p", "/home/p/.local/share/pantovia"},
+  };
+  const std::string savedOption = pv::appConfig().saveDir;
+  const char* savedXdg = std::getenv("XDG_DATA_HOME");
+  const std::string keepXdg = savedXdg ? savedXdg : "";
+  const std::string keepHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  for (const auto& c : cases) {
+    pv::appConfig().saveDir = c.option;
+    if (c.xdg) setenv("XDG_DATA_HOME", c.xdg, 1);
+    else unsetenv("XDG_DATA_HOME");
+    setenv("HOME", c.home, 1);
+    EXPECT_EQ(game::defaultSaveDirectory(), c.expected);
+  }
+  pv::appConfig().saveDir = savedOption;
+  if (savedXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+  setenv("HOME", keepHome.c_str(), 1);
+}
+
+}  // namespace

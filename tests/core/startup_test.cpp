@@ -1,0 +1,156 @@
+// The real program, headless: start-up order, first start, sound switches, migration, --dump-save.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "test_support.h"
+
+namespace {
+
+using coretest::findLine;
+using nlohmann::json;
+
+json dump(const std::string& dir, int* status = nullptr) {
+  auto r = coretest::runGame({"--dump-save", dir});
+  if (status) *status = r.status;
+  std::string out = r.out.substr(0, r.out.find("\npantovia:"));
+  return json::parse(out, nullptr, false);
+}
+
+TEST(Startup, FirstStartRunsInOrderAndSavesOnlyTheDateAndSwitches) {
+  coretest::TempDir dir;
+  auto r = coretest::playHeadless(dir.path(), "wait 200\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  const char* order[] = {"TEST\t", "isOnline\t", "Couldn't load settings: ", "load data", "-------",
+                         "UPGARDECHECK\tNO UPGRADES", "ACHIEVEMENTSCHECK\tNO ACHIEVEMENTS", "load scene"};
+  int at = 0;
+  for (const char* line : order) {
+    int found = findLine(r.lines, line, at);
+    ASSERT_GE(found, 0) << "missing or out of order: " << line << "\n" << r.out;
+    at = found + 1;
+  }
+  EXPECT_EQ(findLine(r.lines, "InitInterstitial"), -1);
+  EXPECT_EQ(findLine(r.lines, "new variables found"), -1);
+  int status = -1;
+  EXPECT_EQ(dump(dir.path(), &status), (json{{"music", 1}, {"player.lastrewarddate", "132027"}, {"sfx", 1}}));
+  EXPECT_EQ(status, 0);
+}
+
+TEST(Startup, LaunchNotificationAndPlatformServicesComeFirst) {
+  coretest::TempDir dir;
+  auto r = coretest::playHeadless(dir.path(), "alert 1\nwait 100\n",
+                                  {"--platform", "android", "--launch-notification", "Free spin!"});
+  ASSERT_EQ(r.status, 0) << r.out;
+  int alert = findLine(r.lines, "ALERT App Title | Free spin! | OK");
+  int test = findLine(r.lines, "TEST\tAndroid");
+  int ads = findLine(r.lines, "InitInterstitial");
+  int online = findLine(r.lines, "isOnline\t");
+  ASSERT_GE(alert, 0) << r.out;
+  EXPECT_LT(alert, test);
+  EXPECT_LT(test, ads);
+  EXPECT_LT(ads, online);
+}
+
+TEST(Startup, ProbeDecidesIsOnline) {
+  // A loopback listener the probe can reach; nothing leaves this machine.
+  int srv = socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(srv, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(bind(srv, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  ASSERT_EQ(listen(srv, 8), 0);
+  socklen_t len = sizeof addr;
+  getsockname(srv, reinterpret_cast<sockaddr*>(&addr), &len);
+  const std::string port = std::to_string(ntohs(addr.sin_port));
+
+  struct Case { std::vector<std::string> opts; const char* line; };
+  const Case cases[] = {
+      {{"--probe-host", "127.0.0.1", "--probe-port", port}, "isOnline\ttrue"},
+      {{"--probe-host", "127.0.0.1", "--probe-port", port, "--offline"}, "isOnline\tfalse"},
+  };
+  for (const auto& c : cases) {
+    coretest::TempDir dir;
+    auto r = coretest::playHeadless(dir.path(), "wait 50\n", c.opts);
+    EXPECT_GE(findLine(r.lines, c.line), 0) << r.out;
+  }
+  close(srv);
+}
+
+TEST(Startup, SoundSwitchesFromTheStore) {
+  struct Case { const char* what; json stored; json expected; };
+  const Case cases[] = {
+      {"both stored", {{"sfx", 0}, {"music", 1}}, {{"sfx", 0}, {"music", 1}}},
+      {"music absent stays absent", {{"sfx", 1}}, {{"sfx", 1}}},
+      {"sfx absent: both saved as 1", {{"music", 0}}, {{"sfx", 1}, {"music", 1}}},
+      {"sfx as a number text", {{"sfx", "0"}, {"music", 0}}, {{"sfx", "0"}, {"music", 0}}},
+      {"sfx not a number", {{"sfx", "loud"}, {"music", 0}}, {{"sfx", 1}, {"music", 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    coretest::TempDir dir;
+    json store = c.stored;
+    store["player.lastrewarddate"] = "132027";
+    coretest::writeSave(dir.path(), store);
+    auto r = coretest::playHeadless(dir.path(), "wait 50\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    json saved = dump(dir.path());
+    json expected = c.expected;
+    expected["player.lastrewarddate"] = "132027";
+    EXPECT_EQ(saved, expected);
+  }
+}
+
+TEST(Startup, OlderSaveIsMigratedAndReadAsNewNextTime) {
+  coretest::TempDir dir;
+  coretest::writeSave(dir.path(), {{"player.resto[1].totalCash", 250},
+                                   {"player.resto[1].maxLevelReached", 4},
+                                   {"player.resto[1].level[1].starsEarned", 3},
+                                   {"player.resto[1].level[2].starsEarned", 2},
+                                   {"player.resto[1].level[3].starsEarned", 1},
+                                   {"player.resto[1].level[4].starsEarned", 1},
+                                   {"player.totalcash", 1200},
+                                   {"sfx", 1},
+                                   {"music", 0}});
+  auto first = coretest::playHeadless(dir.path(), "wait 50\n");
+  EXPECT_GE(findLine(first.lines, "deprecated variables found"), 0) << first.out;
+  json saved = dump(dir.path());
+  ASSERT_TRUE(saved["resto"].is_array());
+  ASSERT_EQ(saved["resto"].size(), 7u);
+  EXPECT_EQ(saved["resto"][0]["totalCash"], 250);
+  EXPECT_EQ(saved["resto"][0]["level"]["2"]["starsEarned"], 2);
+  EXPECT_EQ(saved["resto"][0]["level"].size(), 4u);
+  EXPECT_EQ(saved["resto"][1]["name"], "italian");
+  EXPECT_EQ(saved["player.totalcash"], 1200);
+  EXPECT_EQ(saved["music"], 0);
+  auto second = coretest::playHeadless(dir.path(), "wait 50\n");
+  EXPECT_GE(findLine(second.lines, "new variables found"), 0) << second.out;
+  EXPECT_EQ(findLine(second.lines, "deprecated variables found"), -1);
+}
+
+TEST(Startup, DamagedSaveIsKeptAsideAndTheGameStarts) {
+  coretest::TempDir dir;
+  coretest::writeFile(dir.file("settings.json"), "this is not a save file at all, but it is someone's profile");
+  auto r = coretest::playHeadless(dir.path(), "wait 50\n");
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_GE(findLine(r.lines, "Loaded settings"), 0);
+  EXPECT_GE(findLine(r.lines, "Unreadable settings kept as"), 0);
+  EXPECT_EQ(coretest::readFile(dir.file("settings.json.bad")),
+            "this is not a save file at all, but it is someone's profile");
+  EXPECT_EQ(dump(dir.path())["sfx"], 1);
+}
+
+TEST(Startup, DumpSaveOfAMissingOrDamagedFileFails) {
+  coretest::TempDir dir;
+  int status = 0;
+  EXPECT_EQ(dump(dir.path(), &status), json::object());
+  EXPECT_EQ(status, 1);
+  coretest::writeFile(dir.file("settings.json"), "xx");
+  EXPECT_EQ(dump(dir.path(), &status), json::object());
+  EXPECT_EQ(status, 1);
+}
+
+}  // namespace

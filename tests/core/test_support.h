@@ -1,0 +1,47 @@
+#pragma once
+// Helpers of the core tests: a fresh save folder, writing a save file, running the real program.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace coretest {
+
+// A new empty folder under the system's temporary folder, removed when the object goes.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+
+ private:
+  std::string path_;
+};
+
+std::string readFile(const std::string& path);
+void writeFile(const std::string& path, const std::string& content);
+
+// Writes store as DIR/settings.json in the game's scrambled form.
+void writeSave(const std::string& dir, const nlohmann::json& store);
+// Decodes DIR/settings.json (fails the test when it does not decode).
+nlohmann::json readSave(const std::string& dir);
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::vector<std::string> lines;
+};
+// Runs the pantovia executable with args (stdout captured, stderr appended after it).
+RunResult runGame(const std::vector<std::string>& args);
+// Runs a headless game on saveDir with a script text; extra options appended.
+RunResult playHeadless(const std::string& saveDir, const std::string& script,
+                       const std::vector<std::string>& extra = {});
+// Index of the first line starting with prefix at or after from, or -1.
+int findLine(const std::vector<std::string>& lines, const std::string& prefix, int from = 0);
+
+}  // namespace coretest
