@@ -19,12 +19,22 @@ extern const Rgb outline, white, cream, red, orange, yellow, green, darkGreen, b
 }
 
 void setColor(cairo_t* cr, const Rgb& c, double alpha = 1);
+// Blend of two colours (t = 0 gives a), and shades towards white or black.
+Rgb mix(const Rgb& a, const Rgb& b, double t);
+Rgb lighter(const Rgb& c, double t);
+Rgb darker(const Rgb& c, double t);
 // Path helpers (they only build the path).
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // Fills the current path with c, adds the soft top light inside it, and strokes the dark outline
 // (width in 1x units). The path is consumed.
 void fillShape(cairo_t* cr, const Rgb& c, double outlineWidth = 2.0, bool topLight = true);
+// A single round-capped line.
+void strokeLine(cairo_t* cr, double x1, double y1, double x2, double y2, double width, const Rgb& c);
+// A soft ground shadow under a figure or object.
+void shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha = 0.22);
+// Advance width of a text in the game's font at the given size.
+double textWidth(cairo_t* cr, const std::string& text, double size);
 // Text in the game's font, centred at (cx, cy), size in 1x units; optional outline.
 void drawText(cairo_t* cr, const std::string& text, double cx, double cy, double size, const Rgb& c,
               double outlineWidth = 0, const Rgb& outlineColor = palette::outline);
