@@ -1,0 +1,331 @@
+// The coin and gem shops over the app store's purchase service and the rewarded videos.
+
+#include "screens/shops.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/globals.h"
+#include "core/services.h"
+#include "core/settings.h"
+#include "core/sounds.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "platform/native.h"
+#include "platform/runtime.h"
+
+namespace game {
+
+namespace {
+
+bool pending = false;
+
+bool onAndroid() { return whichPlatform == "Android"; }
+bool onIos() { return whichPlatform == "iPhone OS"; }
+
+ShopOverlay* loadedShop(ShopKind kind) {
+  return dynamic_cast<ShopOverlay*>(findScene(kind == ShopKind::Coins ? "ov_shop_coins" : "ov_shop_gems"));
+}
+
+void okAlert(const std::string& text) { pv::showAlert(gametitle, text, {"OK"}); }
+
+void deliverPack(ShopKind kind, int pack) {
+  const PackContents c = packContents(kind, pack);
+  // Each changed total is saved at once; the shop's own currency first.
+  auto saveCoins = [&] {
+    if (c.coins == 0) return;
+    player.totalcash += c.coins;
+    settings().set("player.totalcash", player.totalcash);
+  };
+  auto saveGems = [&] {
+    if (c.gems == 0) return;
+    player.totalgems += c.gems;
+    settings().set("player.totalgems", player.totalgems);
+  };
+  if (kind == ShopKind::Coins) {
+    saveCoins();
+    saveGems();
+  } else {
+    saveGems();
+    saveCoins();
+  }
+  if (GameScene* map = findScene("game"); map && map->hasUpdateText()) map->updateText();
+  for (ShopKind k : {ShopKind::Coins, ShopKind::Gems})
+    if (ShopOverlay* shop = loadedShop(k)) shop->refreshCounters();
+}
+
+}  // namespace
+
+PackContents packContents(ShopKind kind, int pack) {
+  static const PackContents kCoins[7] = {{2500, 0},   {8000, 0},     {15000, 0},  {35000, 0},
+                                         {100000, 0}, {200000, 750}, {1000000, 0}};
+  static const PackContents kGems[7] = {{0, 10}, {0, 35}, {0, 60}, {0, 125}, {0, 300}, {100000, 750}, {0, 5000}};
+  if (pack < 1 || pack > 7) return {};
+  return kind == ShopKind::Coins ? kCoins[pack - 1] : kGems[pack - 1];
+}
+
+bool packOfProduct(const std::string& productId, ShopKind& kind, int& pack) {
+  const std::vector<std::string>* lists[4] = {&appleProductList1, &googleProductList1, &appleProductList2,
+                                              &googleProductList2};
+  for (int l = 0; l < 4; ++l) {
+    const auto& list = *lists[l];
+    for (size_t i = 0; i < list.size() && i < 7; ++i) {
+      if (list[i] == productId) {
+        kind = l < 2 ? ShopKind::Coins : ShopKind::Gems;
+        pack = static_cast<int>(i) + 1;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool purchasePending() { return pending; }
+
+void transactionListener(const pv::StoreTransaction& t) {
+  const std::string& state = t.state;
+  if (state != "consumed") pending = false;
+  if (state == "purchased") {
+    pv::hideActivityIndicator();
+    ShopKind kind;
+    int pack = 0;
+    if (!packOfProduct(t.productIdentifier, kind, pack)) {
+      pv::print("Transaction for unknown product " + t.productIdentifier + ": nothing delivered");
+    } else {
+      ui::sfxPlay("sfx_coins");
+      deliverPack(kind, pack);
+      okAlert("Thank you for your purchase!");
+      if (onAndroid()) pv::store().consumePurchase({t.productIdentifier});
+    }
+  } else if (state == "restored") {
+    pv::hideActivityIndicator();
+    pv::print("receipt\t" + t.receipt);
+    pv::print("identifier\t" + t.identifier);
+    pv::print("date\t" + t.date);
+  } else if (state == "consumed") {
+    pv::print("Transaction consumed!");
+    pv::print("receipt\t" + t.receipt);
+    pv::print("identifier\t" + t.identifier);
+    pv::print("date\t" + t.date);
+  } else if (state == "cancelled") {
+    pv::hideActivityIndicator();
+    okAlert("Transaction cancelled.");
+  } else if (state == "failed") {
+    pv::hideActivityIndicator();
+    okAlert("Transaction failed. " + t.errorType + " " + t.errorString + ".");
+  } else {
+    pv::hideActivityIndicator();
+  }
+  if (pv::targetStore() == "apple") pv::store().finishTransaction(t);
+}
+
+const std::vector<std::string>& ShopOverlay::productList() const {
+  if (kind_ == ShopKind::Coins) return onAndroid() ? googleProductList1 : appleProductList1;
+  return onAndroid() ? googleProductList2 : appleProductList2;
+}
+
+void ShopOverlay::create(const pv::Params&) {
+  using namespace ui;
+  latch_ = newLatch();
+  alive_ = std::make_shared<bool>(true);
+  const bool gems = kind_ == ShopKind::Gems;
+  pv::Group& g = view();
+  auto frame = addDialogFrame(g);
+  auto close = addImage(g, "art/dialog_btnx.png", frame.right - 10, frame.top + 14);
+  addImage(g, gems ? "art/dialog_shopgems.png" : "art/dialog_shopcoins.png", kCx, frame.top + 25);
+  auto header = addImage(g, "art/dialog_coingempanelbg.png", frame.left, frame.top + 25);
+  header->anchorX = 0;
+  auto coinIcon = addImage(g, "art/icon_coin.png", frame.left + 14, frame.top + 25);
+  coinIcon->xScale = coinIcon->yScale = 0.7f;
+  auto gemIcon = addImage(g, "art/icon_gem.png", coinIcon->x + 80, frame.top + 25);
+  gemIcon->xScale = gemIcon->yScale = 0.6f;
+  auto counter = [&](long long v, float x) {
+    auto t = pv::newText(num(v), x + 10, frame.top + 26, fontname, 12, &g);
+    t->anchorX = 0;
+    t->setFillColor(1, 1, 1);
+    return t;
+  };
+  coins_ = counter(player.totalcash, coinIcon->x);
+  gems_ = counter(player.totalgems, gemIcon->x);
+  auto panel = addImage(g, "art/dialog_shoppanel.png", kCx, kCy + 12);
+
+  const float colX[4] = {kCx - 139.5f, kCx - 46.5f, kCx + 46.5f, kCx + 139.5f};
+  const float rowY[2] = {panel->y - 57, panel->y + 57};
+  Latch latch = latch_;
+  for (int i = 0; i < 8; ++i) {
+    pv::ImageButtonDef def;
+    def.defaultFile = i == 0 ? (gems ? "art/dialog_btngemfree.png" : "art/dialog_btncoinfree.png")
+                             : std::string(gems ? "art/dialog_btngemiap" : "art/dialog_btncoiniap") + num(i) + ".png";
+    def.width = 83;
+    def.height = 94;
+    def.font = fontname;
+    def.fontSize = 12;
+    def.embossed = true;
+    def.labelYOffset = 35;
+    def.id = i;
+    def.onEvent = [latch](pv::ButtonEvent& e) {
+      if (!e.target) return;
+      if (e.phase == pv::TouchPhase::Began && !*latch) {
+        sfxPlay("sfx_tap");
+        e.target->xScale = e.target->yScale = 1.05f;
+      } else {
+        e.target->xScale = e.target->yScale = 1.f;
+      }
+    };
+    def.onRelease = [this, latch, i](pv::ButtonEvent&) {
+      if (*latch) return;
+      if (i == 0)
+        videoOffer();
+      else
+        buyPack(i);
+    };
+    auto b = pv::newImageButton(def, &g);
+    b->name = i == 0 ? "video" : "pack" + num(i);
+    b->x = colX[i % 4];
+    b->y = rowY[i / 4];
+    if (i > 0) b->isVisible = false;
+    packs_[static_cast<size_t>(i)] = b;
+  }
+
+  ButtonOptions o;
+  o.inert = latch_;
+  makeButton(close, [this] {
+    *latch_ = true;
+    if (productTimer_) pv::rt().timers.cancel(productTimer_);
+    productTimer_ = 0;
+    releaseHolds();
+    pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200);
+  }, o);
+
+  if (isOnline) {
+    pv::print("Initializing store...");
+    initStore();
+  }
+}
+
+void ShopOverlay::initStore() {
+  const std::string target = pv::targetStore();
+  pv::print(target);
+  if (target != "apple" && target != "google") {
+    pv::print("In-app purchases are not supported on this system/device.");
+    return;
+  }
+  pv::store().init(target, transactionListener);
+  if (!pv::store().canLoadProducts()) return;
+  std::weak_ptr<bool> alive = alive_;
+  auto request = [this, alive] {
+    if (alive.expired()) return;
+    pv::store().loadProducts(productList(), [this, alive](const pv::ProductsEvent& e) {
+      // A late answer for a discarded shop changes nothing.
+      if (alive.expired()) {
+        pv::print("Product answer after the shop closed: ignored");
+        return;
+      }
+      loadProductsCallback(e);
+    });
+  };
+  if (target == "apple")
+    request();
+  else
+    productTimer_ = pv::rt().timers.performWithDelay(500, [this, request] {
+      productTimer_ = 0;
+      request();
+    }, 1, owner());
+}
+
+void ShopOverlay::loadProductsCallback(const pv::ProductsEvent& e) {
+  pv::print("loadProductsCallback\t" + std::to_string(e.products.size()));
+  const auto& list = productList();
+  for (const auto& p : e.products) {
+    for (int n = 1; n <= 7 && static_cast<size_t>(n) <= list.size(); ++n) {
+      if (list[static_cast<size_t>(n - 1)] != p.productIdentifier) continue;
+      packs_[static_cast<size_t>(n)]->isVisible = true;
+      validProducts[n] = p;
+      pv::print("ID: " + p.productIdentifier);
+      pv::print("localized price: " + p.localizedPrice);
+      packs_[static_cast<size_t>(n)]->setLabel(p.localizedPrice);
+    }
+  }
+}
+
+void ShopOverlay::buyPack(int n) {
+  // One purchase at a time: a second press while one is pending does nothing.
+  if (pending) return;
+  if (pv::store().isActive() && pv::store().canMakePurchases() && validProducts.count(n)) {
+    pv::showActivityIndicator();
+    whichIAP = n;
+    pending = true;
+    const std::string id = validProducts[n].productIdentifier;
+    if (onIos())
+      pv::store().purchase(std::vector<std::string>{id});
+    else
+      pv::store().purchase(id);
+  } else {
+    okAlert(onAndroid() ? "Cannot connect to store." : "Cannot connect to iTunes App Store.");
+  }
+}
+
+void ShopOverlay::videoOffer() {
+  const std::string text = kind_ == ShopKind::Coins
+                               ? "Would you like to watch a video ad in exchange for 150 coins?"
+                               : "Would you like to watch a video ad in exchange for 1 gem?";
+  std::weak_ptr<bool> alive = alive_;
+  pv::showAlert("Pantovia", text, {"Yes", "No"}, [alive](int button) {
+    // An answer for a shop that was discarded meanwhile does nothing.
+    if (button != 1 || alive.expired()) return;
+    if (onAndroid()) {
+      // The reward comes before the video, once the probe has reached the network.
+      if (testNetworkConnection()) giveReward();
+      showRewardedVideoAd();
+    } else if (onIos()) {
+      showRewardedVideoAd();
+    }
+    if (musicOn()) {
+      musicPaused = true;
+      pauseMusic();
+    }
+  });
+}
+
+void ShopOverlay::getReward() {
+  if (kind_ == ShopKind::Coins) {
+    player.totalcash += 150;
+    settings().set("player.totalcash", player.totalcash);
+  } else {
+    player.totalgems += 1;
+    settings().set("player.totalgems", player.totalgems);
+  }
+  refreshCounters();
+  ui::sfxPlay("sfx_coins");
+}
+
+void ShopOverlay::refreshCounters() {
+  if (coins_) coins_->setText(ui::num(player.totalcash));
+  if (gems_) gems_->setText(ui::num(player.totalgems));
+}
+
+void ShopOverlay::releaseHolds() {
+  if (musicOn() && musicPaused) {
+    musicPaused = false;
+    resumeMusic();
+  }
+}
+
+void ShopOverlay::onHide(pv::Phase phase, pv::Scene*) {
+  if (phase == pv::Phase::Will && latch_) *latch_ = true;
+}
+
+void ShopOverlay::destroy() {
+  // Discarded by another overlay or scene as well as by its close button: nothing it started may
+  // outlive it.
+  alive_.reset();
+  if (productTimer_) pv::rt().timers.cancel(productTimer_);
+  productTimer_ = 0;
+  releaseHolds();
+  if (pending) {
+    // The store hands an unanswered purchase to the next shop that sets it up.
+    pending = false;
+    pv::hideActivityIndicator();
+  }
+}
+
+}  // namespace game

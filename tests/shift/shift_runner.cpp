@@ -1,0 +1,141 @@
+#include "shift_runner.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "core/globals.h"
+#include "core/profile.h"
+#include "core/settings.h"
+#include "platform/runtime.h"
+
+namespace shifttest {
+
+namespace fs = std::filesystem;
+
+std::string fmt(Point p) {
+  std::ostringstream s;
+  s << p.x << " " << p.y;
+  return s.str();
+}
+
+Script& Script::wait(long ms) { return line("wait " + std::to_string(ms)); }
+Script& Script::tap(Point p) { return line("tap " + fmt(p)); }
+Script& Script::drag(Point from, Point to, long ms) {
+  return line("drag " + fmt(from) + " " + fmt(to) + " " + std::to_string(ms));
+}
+Script& Script::offer(Point item) {
+  for (const Point& z : kZone) drag(item, z);
+  return *this;
+}
+Script& Script::line(const std::string& text) {
+  lines_.push_back(text);
+  return *this;
+}
+std::string Script::text() const {
+  std::string t;
+  for (const auto& l : lines_) t += l + "\n";
+  return t + "quit\n";
+}
+
+void seedProfile(const std::string& dir, const Profile& p) {
+  pv::resetRuntime();
+  game::resetPlayer();
+  game::settings().reset();
+  game::settings().setDirectory(dir);
+  game::settings().load();
+  game::loadData();
+  for (const auto& [item, level] : p.upgrades.items()) (*game::player.upgrades)["resto1"][item] = level;
+  game::setRestoNumber(1, "maxLevelReached", p.maxLevelReached);
+  if (p.starsOfLevel >= 0) game::setStarsEarned(1, p.level, p.starsOfLevel);
+  game::player.level = p.playerLevel;
+  game::player.xp = p.xp;
+  game::settings().set("player.upgrades", game::player.upgrades);
+  game::settings().set("player.achievements", game::player.achievements);
+  game::settings().set("resto", game::player.resto);
+  game::settings().set("player.level", nlohmann::json(game::player.level));
+  game::settings().set("player.xp", nlohmann::json(game::player.xp));
+  game::settings().set("player.totalcash", nlohmann::json(500));
+  game::settings().set("player.totalgems", nlohmann::json(5));
+  game::settings().reset();
+}
+
+int RunResult::count(const std::string& text) const {
+  int n = 0;
+  for (const auto& l : lines)
+    if (l == text) ++n;
+  return n;
+}
+
+int RunResult::indexOf(const std::string& text) const {
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (lines[i] == text) return static_cast<int>(i);
+  return -1;
+}
+
+std::string freshDir(const std::string& name) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "shift";
+  for (char& c : test)
+    if (c == '/') c = '_';
+  fs::path dir = fs::temp_directory_path() / "pantovia_shift_tests" / test / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir.string();
+}
+
+namespace {
+
+RunResult runCommand(const std::string& cmd) {
+  RunResult r;
+  FILE* f = popen((cmd + " 2>&1").c_str(), "r");
+  if (!f) return r;
+  std::string line;
+  char buf[4096];
+  while (fgets(buf, sizeof buf, f)) {
+    line += buf;
+    if (!line.empty() && line.back() == '\n') {
+      line.pop_back();
+      r.lines.push_back(line);
+      line.clear();
+    }
+  }
+  if (!line.empty()) r.lines.push_back(line);
+  const int st = pclose(f);
+  if (std::getenv("SHIFT_TEST_LOG")) {
+    std::ofstream log(std::getenv("SHIFT_TEST_LOG"), std::ios::app);
+    log << "$ " << cmd << "\n";
+    for (const auto& l : r.lines) log << l << "\n";
+  }
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return r;
+}
+
+}  // namespace
+
+RunResult play(const std::string& saveDir, const Script& script, int level, unsigned seed) {
+  const std::string scriptPath = saveDir + "/../script_" + std::to_string(level) + "_" + std::to_string(seed) + ".txt";
+  std::ofstream(scriptPath) << script.text();
+  return runCommand(std::string(PANTOVIA_EXE) + " --headless --script '" + scriptPath + "' --save-dir '" + saveDir +
+                    "' --seed " + std::to_string(seed) + " --start-level 1 " + std::to_string(level));
+}
+
+nlohmann::json dumpSave(const std::string& saveDir) {
+  RunResult r = runCommand(std::string(PANTOVIA_EXE) + " --dump-save '" + saveDir + "'");
+  std::string text;
+  for (const auto& l : r.lines) text += l + "\n";
+  return nlohmann::json::parse(text, nullptr, false);
+}
+
+nlohmann::json burgerRecord(const nlohmann::json& save) {
+  if (!save.contains("resto") || !save["resto"].is_array() || save["resto"].empty()) return nlohmann::json::object();
+  return save["resto"][0];
+}
+
+}  // namespace shifttest
