@@ -44,14 +44,15 @@ std::string variantName(const std::string& file) {
   return file.substr(0, dot) + "_2x" + file.substr(dot);
 }
 
-bool hasInk(cairo_surface_t* s) {
+// True when some pixel of the columns [x0, x1) is not fully transparent.
+bool hasInk(cairo_surface_t* s, int x0, int x1) {
   cairo_surface_flush(s);
   const unsigned char* data = cairo_image_surface_get_data(s);
   int stride = cairo_image_surface_get_stride(s);
-  int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  int h = cairo_image_surface_get_height(s);
   for (int y = 0; y < h; ++y) {
     const uint32_t* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    for (int x = 0; x < w; ++x)
+    for (int x = x0; x < x1; ++x)
       if (row[x] >> 24) return true;
   }
   return false;
@@ -71,7 +72,13 @@ void render(const Job& job, int scale, const std::filesystem::path& out) {
   }
   if (error.empty() && cairo_status(cr) != CAIRO_STATUS_SUCCESS) error = cairo_status_to_string(cairo_status(cr));
   cairo_destroy(cr);
-  if (error.empty() && !hasInk(s)) error = "the recipe draws nothing";
+  if (error.empty()) {
+    // Every frame of a sheet must show something, not only the sheet as a whole.
+    int cells = job.frames > 0 ? job.frames : 1, cellW = job.w * scale / cells;
+    for (int c = 0; c < cells && error.empty(); ++c)
+      if (!hasInk(s, c * cellW, (c + 1) * cellW))
+        error = job.frames > 0 ? "frame " + std::to_string(c + 1) + " is empty" : "the recipe draws nothing";
+  }
   if (error.empty()) {
     std::filesystem::create_directories(out.parent_path());
     if (cairo_surface_write_to_png(s, out.c_str()) != CAIRO_STATUS_SUCCESS) error = "cannot write " + out.string();

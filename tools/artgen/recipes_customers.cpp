@@ -679,7 +679,7 @@ Pose animPose(const std::string& anim, int f, int n) {
   p.look = -0.2;
   if (anim == "idle") {
     p.breathe = std::sin(ph);
-    p.slump = -0.8 * std::sin(ph);
+    p.slump = -1.4 * std::sin(ph);
     p.armLu = 0.12 + 0.03 * std::sin(ph);
     p.armRu = -0.12 - 0.03 * std::sin(ph);
     p.armLf = p.armLu - 0.05;
