@@ -5,7 +5,8 @@
 // - the ad-mediation service (Android form): set-up gives a handle; the interstitial and the video
 //   are shown with it; it reports nothing back.
 // In the window an ad is a full-screen card in the chrome layer with a countdown and a close button
-// once the countdown ends; headless it prints "AD <kind>" and closes after --ad-duration-ms.
+// once the countdown ends; headless it prints "AD <kind>", closes after --ad-duration-ms and prints
+// "AD closed". While an ad shows it takes every touch, as a phone's full-screen ad does.
 
 #include <cstdint>
 #include <functional>

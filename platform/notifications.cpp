@@ -1,6 +1,7 @@
 #include "platform/notifications.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/lifecycle.h"
@@ -72,7 +73,9 @@ NotificationId scheduleNotification(const LocalNotification& n) {
   NotificationState& s = st();
   PendingNotification p;
   p.id = s.next++;
-  double ms = std::max(0.0, n.secondsAhead) * 1000.0;
+  // Not finite or beyond ten years: treated as the nearest sane value, never an overflow.
+  double secs = std::isfinite(n.secondsAhead) ? std::clamp(n.secondsAhead, 0.0, 10.0 * 365 * 86400) : 0.0;
+  double ms = secs * 1000.0;
   p.dueMs = rt().clock.nowMs() + static_cast<std::int64_t>(ms);
   p.def = n;
   auto at = std::upper_bound(s.pending.begin(), s.pending.end(), p.dueMs,

@@ -18,7 +18,10 @@ constexpr float kPi = 3.14159265358979f;
 float num(const nlohmann::json& j, const char* key, float fallback = 0) {
   auto it = j.find(key);
   if (it == j.end() || !it->is_number()) return fallback;
-  return it->get<float>();
+  // A value out of float's range or not finite would poison every particle it touches.
+  double v = it->get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > 1e7) return fallback;
+  return static_cast<float>(v);
 }
 
 Color color(const nlohmann::json& j, const char* prefix, Color fallback) {
@@ -34,7 +37,10 @@ float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 EmitterConfig emitterConfigFromJson(const nlohmann::json& j) {
   EmitterConfig c;
   if (!j.is_object()) return c;
-  c.maxParticles = std::max(0, static_cast<int>(num(j, "maxParticles")));
+  if (auto it = j.find("maxParticles"); it != j.end() && it->is_number()) {
+    double n = it->get<double>();
+    if (std::isfinite(n)) c.maxParticles = static_cast<int>(std::clamp(n, 0.0, static_cast<double>(kMaxParticles)));
+  }
   c.angle = num(j, "angle");
   c.angleVariance = num(j, "angleVariance");
   c.speed = num(j, "speed");
@@ -94,6 +100,7 @@ bool loadEmitterConfig(const std::string& path, EmitterConfig& out, std::string&
 
 ParticleEmitter::ParticleEmitter(const EmitterConfig& cfg) : DisplayObject(ObjectKind::Custom), cfg_(cfg) {
   anchorX = anchorY = 0.5f;
+  cfg_.maxParticles = std::clamp(cfg_.maxParticles, 0, kMaxParticles);
 }
 
 ParticleEmitter::~ParticleEmitter() = default;

@@ -21,6 +21,9 @@
 
 namespace pv {
 
+// Most particles one emitter keeps; larger counts in a description are cut to it.
+constexpr int kMaxParticles = 5000;
+
 // The parsed description, in content units, seconds and degrees.
 struct EmitterConfig {
   int maxParticles = 0;

@@ -20,23 +20,23 @@ PhysicsBody::~PhysicsBody() = default;
 
 void PhysicsBody::applyAngularImpulse(float impulse) {
   // A push measured on screen: newton-seconds times a lever arm in content units.
-  if (body_) body_->ApplyAngularImpulse(impulse / PhysicsWorld::kScale, true);
+  if (body_ && std::isfinite(impulse)) body_->ApplyAngularImpulse(impulse / PhysicsWorld::kScale, true);
 }
 
 void PhysicsBody::applyLinearImpulse(float ix, float iy) {
-  if (body_) body_->ApplyLinearImpulseToCenter(b2Vec2(ix, iy), true);
+  if (body_ && std::isfinite(ix) && std::isfinite(iy)) body_->ApplyLinearImpulseToCenter(b2Vec2(ix, iy), true);
 }
 
 float PhysicsBody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * 180.0f / kPi : 0.0f; }
 
 void PhysicsBody::setAngularVelocity(float degreesPerSecond) {
-  if (body_) body_->SetAngularVelocity(degreesPerSecond * kPi / 180.0f);
+  if (body_ && std::isfinite(degreesPerSecond)) body_->SetAngularVelocity(degreesPerSecond * kPi / 180.0f);
 }
 
 float PhysicsBody::angularDamping() const { return body_ ? body_->GetAngularDamping() : 0.0f; }
 
 void PhysicsBody::setAngularDamping(float d) {
-  if (body_) body_->SetAngularDamping(d);
+  if (body_ && std::isfinite(d)) body_->SetAngularDamping(std::max(0.0f, d));
 }
 
 bool PhysicsBody::isAwake() const { return body_ && body_->IsAwake(); }
@@ -68,11 +68,23 @@ void PhysicsWorld::pause() { running_ = false; }
 
 void PhysicsWorld::setGravity(float gx, float gy) { world_->SetGravity(b2Vec2(gx / kScale, gy / kScale)); }
 
-std::shared_ptr<PhysicsBody> PhysicsWorld::addCircleBody(const Ref<DisplayObject>& obj, const CircleBodyDef& def) {
+namespace {
+// Box2D asserts on values that are not finite; such a setting falls back to a harmless one.
+float finiteOr(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+}  // namespace
+
+std::shared_ptr<PhysicsBody> PhysicsWorld::addCircleBody(const Ref<DisplayObject>& obj, const CircleBodyDef& in) {
+  CircleBodyDef def = in;
+  def.density = std::max(0.0f, finiteOr(def.density, 1));
+  def.friction = std::max(0.0f, finiteOr(def.friction, 0));
+  def.bounce = std::max(0.0f, finiteOr(def.bounce, 0));
+  def.radius = finiteOr(def.radius, 10);
+  def.angularDamping = std::max(0.0f, finiteOr(def.angularDamping, 0));
+  def.linearDamping = std::max(0.0f, finiteOr(def.linearDamping, 0));
   b2BodyDef bd;
   bd.type = def.isStatic ? b2_staticBody : b2_dynamicBody;
-  bd.position.Set(obj->x / kScale, obj->y / kScale);
-  bd.angle = obj->rotation * kPi / 180.0f;
+  bd.position.Set(finiteOr(obj->x, 0) / kScale, finiteOr(obj->y, 0) / kScale);
+  bd.angle = finiteOr(obj->rotation, 0) * kPi / 180.0f;
   bd.angularDamping = def.angularDamping;
   bd.linearDamping = def.linearDamping;
   b2Body* body = world_->CreateBody(&bd);

@@ -31,8 +31,15 @@ ImageButton::ImageButton(const ImageButtonDef& def)
       onRelease_(def.onRelease),
       id_(def.id) {
   name = "button";
-  default_ = newImage(def.defaultFile, def.width, def.height, this);
-  over_ = newImage(def.overFile.empty() ? def.defaultFile : def.overFile, def.width, def.height, this);
+  float w = def.width, h = def.height;
+  int iw = 0, ih = 0;
+  // Without a size the button takes its picture's own.
+  if ((w <= 0 || h <= 0) && imageNaturalSize(def.defaultFile, iw, ih)) {
+    w = static_cast<float>(iw);
+    h = static_cast<float>(ih);
+  }
+  default_ = newImage(def.defaultFile, w, h, this);
+  over_ = newImage(def.overFile.empty() ? def.defaultFile : def.overFile, w, h, this);
   over_->isVisible = false;
   label_ = def.embossed ? newEmbossedText(def.label, def.labelXOffset, def.labelYOffset, def.font, def.fontSize, this)
                         : newText(def.label, def.labelXOffset, def.labelYOffset, def.font, def.fontSize, this);
@@ -304,10 +311,10 @@ void TableView::insertRow(const RowDef& def) {
   Row r;
   r.def = def;
   r.top = totalHeight_;
-  r.height = def.height;
+  r.height = std::max(0.0f, def.height);
   r.group = newGroup();
   r.group->y = r.top;
-  totalHeight_ += def.height;
+  totalHeight_ += r.height;
   setScrollHeight(totalHeight_);
   rows_.push_back(r);
   int index = numRows();

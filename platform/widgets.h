@@ -29,6 +29,7 @@ struct ImageButtonDef {
   std::string defaultFile;
   // Image shown while pressed; empty: the default image.
   std::string overFile;
+  // Size of both images; 0: the default image's own size.
   float width = 0, height = 0;
   std::string label;
   std::string font;

@@ -80,6 +80,19 @@ TEST_F(ParticlesTest, DescriptionFields) {
   EXPECT_FLOAT_EQ(c.startColorVariance.g, 1);
   EXPECT_EQ(c.textureFile, "confetti.png");
   EXPECT_EQ(c.blendSource, 770);
+  // Out-of-range numbers are cut or ignored rather than trusted.
+  j["maxParticles"] = 1e9;
+  j["speed"] = 1e30;
+  j["particleLifespan"] = 1e-9;
+  c = pv::emitterConfigFromJson(j);
+  EXPECT_EQ(c.maxParticles, pv::kMaxParticles);
+  EXPECT_FLOAT_EQ(c.speed, 0);
+  auto wild = pv::newParticleEmitter(c, &pv::rt().stage.sceneLayer());
+  pv::rt().advance(100);
+  EXPECT_LE(wild->particleCount(), pv::kMaxParticles);
+  wild->removeSelf();
+  c = pv::emitterConfigFromJson(confetti());
+  c.maxParticles = 0;
   // No particles allowed: nothing is ever made.
   auto e = pv::newParticleEmitter(c, &pv::rt().stage.sceneLayer());
   pv::rt().advance(500);

@@ -1,5 +1,7 @@
 #include "platform/physics.h"
 
+#include <cmath>
+
 #include "fixture.h"
 
 namespace {
@@ -97,6 +99,22 @@ TEST_F(PhysicsTest, PauseHoldsAndRemovedObjectDropsItsBody) {
   EXPECT_FALSE(body->alive());
   EXPECT_EQ(body->angularVelocity(), 0);
   body->applyAngularImpulse(1);  // harmless on a dead body
+}
+
+TEST_F(PhysicsTest, SettingsThatAreNotNumbersAreRefused) {
+  auto world = pv::newPhysicsWorld();
+  auto obj = pv::newRect(100, 100, 10, 10, &pv::rt().stage.sceneLayer());
+  pv::CircleBodyDef d = wheelDef();
+  d.density = std::nanf("");
+  d.radius = INFINITY;
+  auto body = world->addCircleBody(obj, d);
+  world->start();
+  body->applyAngularImpulse(std::nanf(""));
+  body->setAngularVelocity(INFINITY);
+  body->applyAngularImpulse(3000);
+  pv::rt().advance(500);
+  EXPECT_TRUE(std::isfinite(obj->rotation));
+  EXPECT_GT(obj->rotation, 0);
 }
 
 }  // namespace
