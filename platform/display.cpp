@@ -399,6 +399,7 @@ void Text::setWrapWidth(float w) {
 }
 
 void Text::measure() {
+  measuredWrap_ = wrapWidth;
   int px = std::max(1, static_cast<int>(std::lround(fontSize_ * kMeasureScale)));
   auto lineWidth = [&](const std::string& s) {
     int w = 0, h = 0;
@@ -447,6 +448,8 @@ void Text::measure() {
 }
 
 void Text::draw(Renderer& r, const Affine& toContent, float alpha) const {
+  // Texts are never created const, so re-measuring here after a direct wrapWidth change is sound.
+  if (wrapWidth != measuredWrap_) const_cast<Text*>(this)->measure();
   r.drawText(*this, topLeft(*this, toContent), alpha);
 }
 

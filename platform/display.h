@@ -191,7 +191,8 @@ class Text : public DisplayObject {
   float fontSize() const { return fontSize_; }
   void setFontSize(float size);
   // Wrap width in content units (0: one line, broken only at "\n"); alignment of lines inside the
-  // box. Set the width through setWrapWidth so the box is measured again.
+  // box. Set it through setWrapWidth so the box is measured at once (a plain assignment is picked
+  // up when the text is next drawn).
   float wrapWidth = 0;
   void setWrapWidth(float w);
   TextAlign align = TextAlign::Center;
@@ -208,6 +209,7 @@ class Text : public DisplayObject {
   float fontSize_;
   std::vector<std::string> lines_;
   float lineHeight_ = 0;
+  float measuredWrap_ = 0;
 };
 
 // Stage metrics for letterbox scaling of the 480 x 320 content area onto a screen.

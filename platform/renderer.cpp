@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -109,7 +110,7 @@ struct SheetPixels {
   std::vector<TrimmedFrame> frames;
 };
 
-// Keyed by the file actually read. Kept for the run: a sheet decoded once serves every later shift.
+// Keyed by the file actually read and the frame layout. Kept for the run: a sheet decoded once serves every later shift.
 std::unordered_map<std::string, std::shared_ptr<SheetPixels>>& sheetCache() {
   static std::unordered_map<std::string, std::shared_ptr<SheetPixels>> c;
   return c;
@@ -402,15 +403,17 @@ void fillPolygon(SDL_Renderer* r, const std::vector<SDL_FPoint>& local, const Af
                      static_cast<int>(idx.size()));
 }
 
+// The band between two outlines of the same point count; colours fade from inner to outer.
 void fillRing(SDL_Renderer* r, const std::vector<SDL_FPoint>& outer, const std::vector<SDL_FPoint>& inner,
-              const Affine& m, const SDL_Color& col) {
+              const Affine& m, const SDL_Color& col, const SDL_Color* outerCol = nullptr) {
   size_t n = std::min(outer.size(), inner.size());
   if (n < 3) return;
   std::vector<SDL_Vertex> v(n * 2);
   for (size_t i = 0; i < n; ++i) {
     m.apply(outer[i].x, outer[i].y, v[2 * i].position.x, v[2 * i].position.y);
     m.apply(inner[i].x, inner[i].y, v[2 * i + 1].position.x, v[2 * i + 1].position.y);
-    v[2 * i].color = v[2 * i + 1].color = col;
+    v[2 * i].color = outerCol ? *outerCol : col;
+    v[2 * i + 1].color = col;
   }
   std::vector<int> idx;
   idx.reserve(n * 6);
@@ -470,19 +473,24 @@ void Renderer::drawSpriteFrame(const Sprite& s, const Affine& t, float alpha) {
   if (!r_) return;
   const ImageSheet& sheet = *s.sheet();
   // Which file a sheet reads is decided once per renderer and scale; no file look-up per frame.
-  std::string sheetKey = sheet.file() + (impl_->scale >= 2 ? "@2" : "@1");
+  // The same file cut into other frames is another sheet.
+  char layoutBuf[48];
+  std::snprintf(layoutBuf, sizeof layoutBuf, "#%dx%dx%d", sheet.frameWidth(), sheet.frameHeight(),
+                sheet.numFrames());
+  const std::string layout = layoutBuf;
+  std::string sheetKey = sheet.file() + layout + (impl_->scale >= 2 ? "@2" : "@1");
   auto known = impl_->sheets.find(sheetKey);
   if (known == impl_->sheets.end()) {
     float density = 1;
-    std::string path = chooseFile(sheet.file(), impl_->scale, density);
+    std::string cacheKey = chooseFile(sheet.file(), impl_->scale, density) + layout;
     auto& cache = sheetCache();
-    auto it = cache.find(path);
+    auto it = cache.find(cacheKey);
     if (it == cache.end()) {
-      auto sp = decodeSheet(path, density, sheet);
+      auto sp = decodeSheet(cacheKey.substr(0, cacheKey.size() - layout.size()), density, sheet);
       if (!sp->ok) noteMissingImage(sheet.file());
-      it = cache.emplace(path, std::move(sp)).first;
+      it = cache.emplace(cacheKey, std::move(sp)).first;
     }
-    known = impl_->sheets.emplace(sheetKey, std::make_pair(path, it->second)).first;
+    known = impl_->sheets.emplace(sheetKey, std::make_pair(cacheKey, it->second)).first;
   }
   const std::string& path = known->second.first;
   const SheetPixels& sp = *known->second.second;
@@ -520,7 +528,10 @@ void Renderer::drawRect(float w, float h, float radius, const Affine& t, float a
   if (!r_) return;
   Affine m = impl_->view * t;
   SDL_Color fc = toSdl(fill, alpha);
+  SDL_Color clear{fc.r, fc.g, fc.b, 0};
   bool plain = radius <= 0 && axisAligned(m);
+  float unit = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));  // pixels per local unit
+  float feather = unit > 0 ? 1.0f / unit : 0;
   if (fc.a > 0) {
     if (plain) {
       float ax, ay, bx, by;
@@ -533,18 +544,26 @@ void Renderer::drawRect(float w, float h, float radius, const Affine& t, float a
       SDL_RenderFillRectF(r_, &rc);
       SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     } else {
-      float pxRadius = radius * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+      float pxRadius = radius * unit;
       int seg = std::clamp(static_cast<int>(pxRadius / 2), 2, 16);
-      fillPolygon(r_, roundedOutline(0, 0, w, h, radius, 0, radius > 0 ? seg : 1), m, fc);
+      int n = radius > 0 ? seg : 1;
+      auto edge = roundedOutline(0, 0, w, h, radius, 0, n);
+      fillPolygon(r_, edge, m, fc);
+      // A pixel-wide band fading out smooths curved and slanted edges.
+      if (strokeWidth <= 0) fillRing(r_, roundedOutline(0, 0, w, h, radius, feather, n), edge, m, fc, &clear);
     }
   }
   SDL_Color sc = toSdl(stroke, alpha);
   if (strokeWidth > 0 && sc.a > 0) {
     // The stroke is centred on the edge, half inside and half outside.
-    float pxRadius = (radius + strokeWidth) * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+    float pxRadius = (radius + strokeWidth) * unit;
     int seg = radius > 0 ? std::clamp(static_cast<int>(pxRadius / 2), 2, 16) : 1;
-    fillRing(r_, roundedOutline(0, 0, w, h, radius, strokeWidth / 2, seg),
-             roundedOutline(0, 0, w, h, radius, -strokeWidth / 2, seg), m, sc);
+    auto outer = roundedOutline(0, 0, w, h, radius, strokeWidth / 2, seg);
+    fillRing(r_, outer, roundedOutline(0, 0, w, h, radius, -strokeWidth / 2, seg), m, sc);
+    if (!plain) {
+      SDL_Color sclear{sc.r, sc.g, sc.b, 0};
+      fillRing(r_, roundedOutline(0, 0, w, h, radius, strokeWidth / 2 + feather, seg), outer, m, sc, &sclear);
+    }
   }
 }
 
