@@ -80,11 +80,17 @@ bool Audio::open(bool headless) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       a.ownsAudioInit = false;
     }
-    if (SDL_AudioInit("dummy") == 0) {
-      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0)
+    // Through the subsystem (not SDL_AudioInit) so that Mix_OpenAudio sees audio as initialised
+    // and does not re-open the default driver, which fails where there is no device.
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      a.ownsAudioInit = true;
+      if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
         a.open = true;
-      else
-        SDL_AudioQuit();
+      } else {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        a.ownsAudioInit = false;
+      }
     }
   }
   if (a.open) Mix_AllocateChannels(kNumChannels);
@@ -103,10 +109,7 @@ void Audio::close() {
   for (Channel& c : a.channels) c = Channel{};
   if (a.open) {
     Mix_CloseAudio();
-    if (a.ownsAudioInit)
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    else
-      SDL_AudioQuit();
+    if (a.ownsAudioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
   a.open = false;
   a.ownsAudioInit = false;

@@ -333,6 +333,21 @@ void texturedQuad(SDL_Renderer* r, SDL_Texture* tex, int texW, int texH, const S
       SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
+  // A rotation with an even or mirrored scale (no skew) goes through the rotated copy: the software
+  // renderer's triangle path cuts large pictures that reach far off screen (the spin wheel).
+  float det = m.a * m.d - m.b * m.c;
+  float colX = std::hypot(m.a, m.b), colY = std::hypot(m.c, m.d);
+  if (std::fabs(m.a * m.c + m.b * m.d) < 1e-3f * colX * colY + 1e-6f && colX > 0 && colY > 0) {
+    float cx, cy;
+    m.apply((x0 + x1) * 0.5f, (y0 + y1) * 0.5f, cx, cy);
+    float dw = (x1 - x0) * colX, dh = (y1 - y0) * colY;
+    SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
+    double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return;
+  }
   SDL_SetTextureColorMod(tex, 255, 255, 255);
   SDL_SetTextureAlphaMod(tex, 255);
   float u0 = static_cast<float>(src.x) / texW, v0 = static_cast<float>(src.y) / texH;
