@@ -71,10 +71,13 @@ void AchievementsOverlay::create(const pv::Params&) {
   Latch latch = latch_;
   ButtonOptions o;
   o.inert = latch_;
-  makeButton(close, [latch] {
-    *latch = true;
-    pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200);
-  }, o);
+  makeButton(
+      close,
+      [latch] {
+        *latch = true;
+        pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200);
+      },
+      o);
 }
 
 void AchievementsOverlay::buildList(bool animate) {
@@ -97,8 +100,8 @@ void AchievementsOverlay::buildList(bool animate) {
     auto bg = pv::newImage("art/dialog_rowbg.png", kRowW, kRowH, row);
     bg->x = kRowW / 2;
     bg->y = kRowH / 2;
-    auto icon = pv::newImage(state == RowState::Claimed ? "art/dialog_pizza.png" : "art/dialog_pizzabw.png", 63,
-                             45, row);
+    auto icon =
+        pv::newImage(state == RowState::Claimed ? "art/dialog_pizza.png" : "art/dialog_pizzabw.png", 63, 45, row);
     icon->x = 4 + 31.5f;
     icon->y = kRowH / 2;
 
@@ -129,18 +132,17 @@ void AchievementsOverlay::buildList(bool animate) {
     if (state == RowState::Claimed) claim->alpha = 0.5f;
 
     rowText(row, a.title, 70, kRowH / 2 - 10, 14);
-    // Reward line; a three-digit coin reward pushes the icons right.
-    const float extra = a.rewardcoins >= 100 ? 4.f : 0.f;
+    // Reward line. The icons follow the measured text, so a three-digit reward makes its own room.
     auto t = rowText(row, "Reward: " + num(a.rewardcoins), 70, kRowH / 2 + 5, 12);
     float x = 70 + t->width + 1;
     auto coin = pv::newImage("art/icon_coin.png", 21, 18, row);
     coin->xScale = coin->yScale = 0.6f;
     coin->anchorX = 0;
-    coin->x = x + extra;
+    coin->x = x;
     coin->y = kRowH / 2 + 5;
     x += 21 * 0.6f + 1;
     if (a.rewardgems > 0) {
-      auto tg = rowText(row, " +" + num(a.rewardgems), x + 2 * extra, kRowH / 2 + 5, 12);
+      auto tg = rowText(row, " +" + num(a.rewardgems), x, kRowH / 2 + 5, 12);
       auto gem = pv::newImage("art/icon_gem.png", 21, 18, row);
       gem->xScale = gem->yScale = 0.6f;
       gem->anchorX = 0;

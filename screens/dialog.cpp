@@ -2,7 +2,6 @@
 // "ov_dialog_small": the free-spin message.
 
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "core/globals.h"
@@ -71,11 +70,14 @@ void DialogOverlay::create(const pv::Params& params) {
     Latch latch = latch_;
     ButtonOptions o;
     o.inert = latch_;
-    makeButton(close, [latch] {
-      *latch = true;
-      pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-      pv::rt().scenes.gotoScene("game", slide(pv::Effect::SlideLeft, 200));
-    }, o);
+    makeButton(
+        close,
+        [latch] {
+          *latch = true;
+          pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
+          pv::rt().scenes.gotoScene("game", slide(pv::Effect::SlideLeft, 200));
+        },
+        o);
   }
   if (whichOverlay_ == 2)
     buildCard();
@@ -96,19 +98,22 @@ void DialogOverlay::buildCard() {
     ButtonOptions o;
     o.inert = latch_;
     const int resto = which_resto;
-    makeButton(play, [latch, resto] {
-      *latch = true;
-      pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-      pv::rt().timers.performWithDelay(
-          400,
-          [resto] {
-            pv::Params p;
-            p.num["which_overlay"] = 1;
-            p.num["which_resto"] = resto;
-            pv::rt().scenes.showOverlay("ov_dialog", slide(pv::Effect::SlideLeft, 200, p));
-          },
-          1, pv::kProgramOwner);
-    }, o);
+    makeButton(
+        play,
+        [latch, resto] {
+          *latch = true;
+          pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
+          pv::rt().timers.performWithDelay(
+              400,
+              [resto] {
+                pv::Params p;
+                p.num["which_overlay"] = 1;
+                p.num["which_resto"] = resto;
+                pv::rt().scenes.showOverlay("ov_dialog", slide(pv::Effect::SlideLeft, 200, p));
+              },
+              1, pv::kProgramOwner);
+        },
+        o);
   }
 
   long long stars = 0;
@@ -123,8 +128,7 @@ void DialogOverlay::buildCard() {
   text(num(stars), -128, -24, true);
   text(num(maxLevel) + "/30", -2, -36, false);
   earningsText_ = text(num(claimable_), 110, -48, false);
-  text(num(restoNumber(which_resto, "totalFemaleCust") + restoNumber(which_resto, "totalMaleCust")), -136, 60,
-       false);
+  text(num(restoNumber(which_resto, "totalFemaleCust") + restoNumber(which_resto, "totalMaleCust")), -136, 60, false);
   text(num(restoNumber(which_resto, "totalMissedTips")), -3, 60, false);
   text(num(restoNumber(which_resto, "totalBurgersSold") + restoNumber(which_resto, "totalHotdogsSold")), 130, 60,
        false);
@@ -133,7 +137,8 @@ void DialogOverlay::buildCard() {
   ButtonOptions o;
   o.grow = 1.05f;
   o.inert = latch_;
-  makeButton(claim, [this] { claimDailyReward(); }, o);
+  makeButton(
+      claim, [this] { claimDailyReward(); }, o);
 }
 
 void DialogOverlay::claimDailyReward() {
@@ -163,11 +168,14 @@ void DialogOverlay::buildChooser() {
     ButtonOptions o;
     o.inert = latch_;
     o.tap = Tap::OnRelease;
-    makeButton(home, [latch] {
-      *latch = true;
-      pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-      pv::rt().scenes.gotoScene("game", slide(pv::Effect::SlideLeft, 200));
-    }, o);
+    makeButton(
+        home,
+        [latch] {
+          *latch = true;
+          pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
+          pv::rt().scenes.gotoScene("game", slide(pv::Effect::SlideLeft, 200));
+        },
+        o);
   }
   auto upgrades = addImage(g, "art/dialog_btnupgrades.png", kCx, buttonsY);
   {
@@ -175,13 +183,16 @@ void DialogOverlay::buildChooser() {
     ButtonOptions o;
     o.inert = latch_;
     o.tap = Tap::OnRelease;
-    makeButton(upgrades, [latch] {
-      *latch = true;
-      pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-      pv::Params p;
-      p.num["which_resto"] = which_resto;
-      pv::rt().scenes.showOverlay("ov_upgrades", slide(pv::Effect::SlideLeft, 200, p));
-    }, o);
+    makeButton(
+        upgrades,
+        [latch] {
+          *latch = true;
+          pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
+          pv::Params p;
+          p.num["which_resto"] = which_resto;
+          pv::rt().scenes.showOverlay("ov_upgrades", slide(pv::Effect::SlideLeft, 200, p));
+        },
+        o);
   }
 
   pv::ScrollViewDef so;
@@ -264,10 +275,13 @@ void DialogSmallOverlay::create(const pv::Params& params) {
   ButtonOptions o;
   o.inert = latch_;
   Latch latch = latch_;
-  makeButton(close, [latch] {
-    *latch = true;
-    pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-  }, o);
+  makeButton(
+      close,
+      [latch] {
+        *latch = true;
+        pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
+      },
+      o);
   if (static_cast<int>(params.get("whichmsg", 0)) == 1) {
     sfxPlay("sfx_yay");
     auto confetti = particleDesigner::emitterFromFile("confetti.json");

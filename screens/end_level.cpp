@@ -60,16 +60,19 @@ void EndLevelOverlay::create(const pv::Params& params) {
   ButtonOptions o;
   o.inert = latch_;
   o.tap = Tap::OnRelease;
-  makeButton(close, [latch] {
-    *latch = true;
-    pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-    // selectLevel: the chooser of the last card opened, which is the restaurant just played.
-    pv::SceneOptions so;
-    so.effect = pv::Effect::SlideLeft;
-    so.time = 200;
-    so.params.num["which_overlay"] = 1;
-    pv::rt().scenes.showOverlay("ov_dialog", so);
-  }, o);
+  makeButton(
+      close,
+      [latch] {
+        *latch = true;
+        pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
+        // selectLevel: the chooser of the last card opened, which is the restaurant just played.
+        pv::SceneOptions so;
+        so.effect = pv::Effect::SlideLeft;
+        so.time = 200;
+        so.params.num["which_overlay"] = 1;
+        pv::rt().scenes.showOverlay("ov_dialog", so);
+      },
+      o);
 }
 
 void EndLevelOverlay::onHide(pv::Phase phase, pv::Scene*) {

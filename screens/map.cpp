@@ -2,6 +2,7 @@
 // the shops, achievements and settings. Built anew each time it is entered while not loaded.
 
 #include <array>
+#include <nlohmann/json.hpp>
 
 #include "core/globals.h"
 #include "core/profile.h"
@@ -9,9 +10,7 @@
 #include "core/services.h"
 #include "core/settings.h"
 #include "core/sounds.h"
-#include "platform/log.h"
 #include "platform/runtime.h"
-#include "screens/json_util.h"
 #include "screens/map_scene.h"
 #include "screens/screens.h"
 #include "screens/ui.h"
@@ -24,14 +23,8 @@ struct AreaPlace {
   int id;
   float dx, dy;
 };
-constexpr std::array<AreaPlace, 8> kAreas{{{1, -153, 48},
-                                           {2, 34, -94},
-                                           {3, 27, 20},
-                                           {4, -90, 28},
-                                           {5, -54, 102},
-                                           {6, 156, 12},
-                                           {7, 98, 86},
-                                           {8, 132, -94}}};
+constexpr std::array<AreaPlace, 8> kAreas{
+    {{1, -153, 48}, {2, 34, -94}, {3, 27, 20}, {4, -90, 28}, {5, -54, 102}, {6, 156, 12}, {7, 98, 86}, {8, 132, -94}}};
 
 // Restaurant whose 30th level opens an area (index 3 is the wheel's slot, so area 4 follows 2).
 int prerequisiteOf(int area) { return area == 4 ? 2 : area - 1; }
@@ -67,8 +60,7 @@ void MapScene::create(const pv::Params&) {
 
   // 2. Completion achievements of finished restaurants.
   for (const auto& c : kCompletions) {
-    if (restoExists(c.index) && maxLevelReached(c.index) == 30 && achievementProgress(c.key) < 1)
-      advanceAchievement(c.key, 1);
+    if (maxLevelReached(c.index) == 30 && achievementProgress(c.key) < 1) advanceAchievement(c.key, 1);
   }
 
   // 3. Background, side masks, the hidden cover.
@@ -90,7 +82,7 @@ void MapScene::create(const pv::Params&) {
   for (int i = 2; i <= 7; ++i) {
     if (i == 3) continue;
     int pre = prerequisiteOf(i);
-    isavail[static_cast<size_t>(i)] = restoExists(pre) && maxLevelReached(pre) == 30;
+    isavail[static_cast<size_t>(i)] = maxLevelReached(pre) == 30;
   }
   for (const auto& a : kAreas) {
     auto img = addImage(g, "art/Area_" + num(a.id) + ".png", kCx + a.dx, kCy + a.dy);
@@ -99,7 +91,8 @@ void MapScene::create(const pv::Params&) {
     ButtonOptions opts;
     opts.grow = 1.2f;
     opts.tap = Tap::None;
-    makeButton(img, [id] { onAreaTouch(id); }, opts);
+    makeButton(
+        img, [id] { onAreaTouch(id); }, opts);
     if (!isavail[static_cast<size_t>(a.id)]) img->isVisible = false;
   }
   auto badge = addImage(g, "art/badge_coming_soon.png", kCx + kAreas[7].dx, kCy + kAreas[7].dy);

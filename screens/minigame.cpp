@@ -1,7 +1,8 @@
 // The spin wheel "minigame": a physics wheel that gives one of eight prizes. Built once per run.
 
-#include <cmath>
+#include "screens/minigame.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "core/globals.h"
@@ -12,7 +13,6 @@
 #include "platform/physics.h"
 #include "platform/runtime.h"
 #include "platform/transition.h"
-#include "screens/minigame.h"
 #include "screens/screens.h"
 #include "screens/ui.h"
 
@@ -37,8 +37,8 @@ struct Prize {
 
 // By segment 1..8; no icons means "try again".
 const Prize kPrizes[8] = {
-    {true, 2500, 3, 30, IconKind::Mixed}, {false, 250, 0, 5, IconKind::Coin}, {false, 0, 1, 2, IconKind::Gem},
-    {false, 500, 0, 10, IconKind::Coin},  {false, 0, 0, 0, IconKind::Coin},   {false, 750, 0, 15, IconKind::Coin},
+    {true, 2500, 3, 30, IconKind::Mixed}, {false, 250, 0, 5, IconKind::Coin},   {false, 0, 1, 2, IconKind::Gem},
+    {false, 500, 0, 10, IconKind::Coin},  {false, 0, 0, 0, IconKind::Coin},     {false, 750, 0, 15, IconKind::Coin},
     {false, 0, 0, 0, IconKind::Coin},     {false, 1500, 0, 20, IconKind::Coin},
 };
 
@@ -87,7 +87,8 @@ void MinigameScene::create(const pv::Params&) {
   back->y = screenTop() + 5 + back->height / 2;
   ButtonOptions bo;
   bo.enabled = enabled;
-  makeButton(back, [] { pv::rt().scenes.gotoScene("game"); }, bo);
+  makeButton(
+      back, [] { pv::rt().scenes.gotoScene("game"); }, bo);
 
   spin_ = addImage(g, "art/mg_btn_spin.png", 0, 0);
   spin_->name = "spin";
@@ -99,8 +100,10 @@ void MinigameScene::create(const pv::Params&) {
   ButtonOptions so;
   so.grow = 1.05f;
   so.enabled = enabled;
-  makeButton(spin_, [this] { spinWheel(spin_); }, so);
-  makeButton(freeSpin_, [this] { spinWheel(freeSpin_); }, so);
+  makeButton(
+      spin_, [this] { spinWheel(spin_); }, so);
+  makeButton(
+      freeSpin_, [this] { spinWheel(freeSpin_); }, so);
 
   auto panel = addImage(g, "art/dialog_coingempanelbg.png", 0, 0);
   panel->xScale = -1;
@@ -153,7 +156,8 @@ void MinigameScene::spinWheel(const pv::Ref<pv::Image>& pressed) {
   player.freespin = 0;
   spinning_ = true;
   spinStartMs_ = pv::rt().clock.nowMs();
-  ticker_ = pv::rt().timers.performWithDelay(100, [this] { tickPointer(); }, 30, owner());
+  ticker_ = pv::rt().timers.performWithDelay(
+      100, [this] { tickPointer(); }, 30, owner());
   pv::rt().random.seed(static_cast<std::uint64_t>(pv::rt().clock.epochSeconds()));
   const int k = pv::rt().random.upTo(100);
   body_->applyAngularImpulse(static_cast<float>(100000 + 1000 * k));

@@ -58,10 +58,13 @@ void SettingsOverlay::create(const pv::Params&) {
   for (auto& img : {musicOn_, musicOff_}) makeButton(img, toggleMusic, o);
 
   Latch latch = latch_;
-  makeButton(close, [latch] {
-    *latch = true;
-    pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200);
-  }, o);
+  makeButton(
+      close,
+      [latch] {
+        *latch = true;
+        pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200);
+      },
+      o);
 }
 
 void SettingsOverlay::onHide(pv::Phase phase, pv::Scene*) {

@@ -188,13 +188,16 @@ void ShopOverlay::create(const pv::Params&) {
 
   ButtonOptions o;
   o.inert = latch_;
-  makeButton(close, [this] {
-    *latch_ = true;
-    if (productTimer_) pv::rt().timers.cancel(productTimer_);
-    productTimer_ = 0;
-    releaseHolds();
-    pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200);
-  }, o);
+  makeButton(
+      close,
+      [this] {
+        *latch_ = true;
+        if (productTimer_) pv::rt().timers.cancel(productTimer_);
+        productTimer_ = 0;
+        releaseHolds();
+        pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200);
+      },
+      o);
 
   if (isOnline) {
     pv::print("Initializing store...");
@@ -226,10 +229,13 @@ void ShopOverlay::initStore() {
   if (target == "apple")
     request();
   else
-    productTimer_ = pv::rt().timers.performWithDelay(500, [this, request] {
-      productTimer_ = 0;
-      request();
-    }, 1, owner());
+    productTimer_ = pv::rt().timers.performWithDelay(
+        500,
+        [this, request] {
+          productTimer_ = 0;
+          request();
+        },
+        1, owner());
 }
 
 void ShopOverlay::loadProductsCallback(const pv::ProductsEvent& e) {
@@ -265,9 +271,8 @@ void ShopOverlay::buyPack(int n) {
 }
 
 void ShopOverlay::videoOffer() {
-  const std::string text = kind_ == ShopKind::Coins
-                               ? "Would you like to watch a video ad in exchange for 150 coins?"
-                               : "Would you like to watch a video ad in exchange for 1 gem?";
+  const std::string text = kind_ == ShopKind::Coins ? "Would you like to watch a video ad in exchange for 150 coins?"
+                                                    : "Would you like to watch a video ad in exchange for 1 gem?";
   std::weak_ptr<bool> alive = alive_;
   pv::showAlert("Pantovia", text, {"Yes", "No"}, [alive](int button) {
     // An answer for a shop that was discarded meanwhile does nothing.

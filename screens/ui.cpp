@@ -24,8 +24,7 @@ struct PressState {
 };
 }  // namespace
 
-void makeButton(const pv::Ref<pv::DisplayObject>& obj, std::function<void()> onRelease,
-                const ButtonOptions& opts) {
+void makeButton(const pv::Ref<pv::DisplayObject>& obj, std::function<void()> onRelease, const ButtonOptions& opts) {
   auto state = std::make_shared<PressState>();
   // The handler reaches its object through the event, never through a captured reference, so the
   // object and its handler form no cycle.

@@ -43,8 +43,7 @@ struct ButtonOptions {
 // Gives obj the touch feedback of a button: a press grows it and (optionally) taps, a move of that
 // press returns it to its size, and the release of that press returns it to size and acts once.
 // The action runs only for a press that began on the control.
-void makeButton(const pv::Ref<pv::DisplayObject>& obj, std::function<void()> onRelease,
-                const ButtonOptions& opts = {});
+void makeButton(const pv::Ref<pv::DisplayObject>& obj, std::function<void()> onRelease, const ButtonOptions& opts = {});
 
 // Plays a sound effect while effects are on.
 void sfxPlay(const std::string& key);

@@ -2,9 +2,8 @@
 // saves, and takes effect at the restaurant's next shift.
 
 #include <algorithm>
-#include <optional>
-
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "core/globals.h"
 #include "core/lib_emitter.h"
@@ -13,8 +12,8 @@
 #include "platform/runtime.h"
 #include "platform/widgets.h"
 #include "screens/overlays.h"
-#include "screens/upgrade_lists.h"
 #include "screens/ui.h"
+#include "screens/upgrade_lists.h"
 
 namespace game {
 
@@ -92,20 +91,23 @@ void UpgradesOverlay::create(const pv::Params& params) {
   Latch latch = latch_;
   ButtonOptions o;
   o.inert = latch_;
-  makeButton(close, [latch] {
-    *latch = true;
-    // The chooser replaces the shop; the timer fires whatever happens meanwhile.
-    pv::rt().timers.performWithDelay(
-        400,
-        [] {
-          pv::SceneOptions so;
-          so.effect = pv::Effect::SlideRight;
-          so.time = 200;
-          so.params.num["which_overlay"] = 1;
-          pv::rt().scenes.showOverlay("ov_dialog", so);
-        },
-        1, pv::kProgramOwner);
-  }, o);
+  makeButton(
+      close,
+      [latch] {
+        *latch = true;
+        // The chooser replaces the shop; the timer fires whatever happens meanwhile.
+        pv::rt().timers.performWithDelay(
+            400,
+            [] {
+              pv::SceneOptions so;
+              so.effect = pv::Effect::SlideRight;
+              so.time = 200;
+              so.params.num["which_overlay"] = 1;
+              pv::rt().scenes.showOverlay("ov_dialog", so);
+            },
+            1, pv::kProgramOwner);
+      },
+      o);
 }
 
 void UpgradesOverlay::buildList(int scrollToRow) {
@@ -165,8 +167,7 @@ void UpgradesOverlay::buildList(int scrollToRow) {
     auto badge = pv::newImage("art/icon_level" + num(std::clamp(r.level, 0, 3)) + ".png", 42, 13, row);
     badge->x = buy->x - 22 - 21 - 2;
     badge->y = kRowH / 2 - 10;
-    rowText(row, r.locked ? "Unlocks at location level " + num(*r.locked + 1) + "." : r.item.desc1, kRowH / 2 + 4,
-            12);
+    rowText(row, r.locked ? "Unlocks at location level " + num(*r.locked + 1) + "." : r.item.desc1, kRowH / 2 + 4, 12);
     // Cost line: "COST: n", coin icon, " + m", gem icon.
     float x = 70;
     auto t = rowText(row, r.desc2, kRowH / 2 + 16, 12);

@@ -126,9 +126,9 @@ class Game : public ::testing::Test {
 // Taps of the road from the map to the level chooser of the burger restaurant.
 inline const char* kToChooser =
     "wait 1000\n"
-    "tap 87 208\n"    // area 1
+    "tap 87 208\n"  // area 1
     "wait 600\n"
-    "tap 240 275\n"   // Play
+    "tap 240 275\n"  // Play
     "wait 1000\n";
 
 }  // namespace play

@@ -5,15 +5,15 @@
 #include <map>
 #include <regex>
 
+#include "core/globals.h"
+#include "core/profile.h"
 #include "play.h"
 #include "restaurants/shift_data.h"
-#include "core/profile.h"
-#include "core/globals.h"
 
 namespace {
 
-using play::Game;
 using nlohmann::json;
+using play::Game;
 
 std::string tap(float x, float y) { return "tap " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
 std::string wait(int ms) { return "wait " + std::to_string(ms) + "\n"; }
@@ -34,8 +34,17 @@ TEST_F(Game, WholeRoadFromFirstStartThroughAShiftBackToTheMap) {
   EXPECT_TRUE(s["resto"][0]["level"].contains("1"));
   EXPECT_EQ(s["resto"][0]["totalLostCust"].get<int>() + s["resto"][0]["totalHappyCust"].get<int>(), 5);
   EXPECT_TRUE(s.contains("player.xp"));
-  EXPECT_EQ(s["player.totalcash"].get<long long>(), 500 + s["resto"][0]["totalCash"].get<long long>() +
-                                                      s["resto"][0]["totalTips"].get<long long>());
+  EXPECT_EQ(s["player.totalcash"].get<long long>(),
+            500 + s["resto"][0]["totalCash"].get<long long>() + s["resto"][0]["totalTips"].get<long long>());
+}
+
+TEST_F(Game, ReplayFromTheChooserOverTheFinishedRestaurantRunsAFreshShift) {
+  auto r = run(std::string(play::kToChooser) + tap(80, 105) + wait(80000) + tap(450, 22) + wait(1000) +
+               tap(80, 105) + wait(80000));
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_EQ(r.count("TIMEND"), 2);
+  EXPECT_EQ(r.count("checkEndLevel"), 2);
+  EXPECT_EQ(save()["resto"][0]["totalLostCust"].get<int>() + save()["resto"][0]["totalHappyCust"].get<int>(), 10);
 }
 
 TEST_F(Game, ALockedLevelAndAnUnbuiltRestaurantStartNothing) {
@@ -48,8 +57,8 @@ TEST_F(Game, ALockedLevelAndAnUnbuiltRestaurantStartNothing) {
   json resto = save()["resto"];
   resto[0]["maxLevelReached"] = 30;
   edit({{"resto", resto}});
-  r = run(wait(1000) + tap(274, 66) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(500) +
-          tap(80, 105) + wait(500));
+  r = run(wait(1000) + tap(274, 66) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(500) + tap(80, 105) +
+          wait(500));
   ASSERT_EQ(r.status, 0) << r.console;
   EXPECT_EQ(r.count("game_station_2 is not built yet"), 2);
   EXPECT_EQ(save()["player.achievements"]["comp_burger"]["progress"], 1);
@@ -86,7 +95,12 @@ TEST_P(UpgradePurchase, PaysSavesAndRaisesThePriceOfTheNextShift) {
   st.reset();
   int raised = 0;
   for (const auto& [dish, price] : bought) raised += price - before[dish];
-  if (std::string(c.item) != "fryer") EXPECT_GT(raised, 0);
+  // Ingredients raise prices; the frying table changes the cooking time instead.
+  if (std::string(c.item) == "fryer") {
+    EXPECT_EQ(raised, 0);
+  } else {
+    EXPECT_GT(raised, 0);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UpgradePurchase,
@@ -96,7 +110,7 @@ TEST_F(Game, UpgradeShortOfMoneyOrLockedChangesNothing) {
   newProfile();
   edit({{"player.totalcash", 199}});
   auto r = run(std::string(play::kToChooser) + tap(240, 275) + wait(600) + buyRow(1)  // 200 coins
-               + buyRow(7));                                                        // locked at 3
+               + buyRow(7));                                                          // locked at 3
   ASSERT_EQ(r.status, 0) << r.console;
   json s = save();
   EXPECT_EQ(s["player.totalcash"], 199);
@@ -114,7 +128,8 @@ TEST_F(Game, DailyRestaurantRewardOpensAtUtcMidnight) {
   const std::string claim = wait(1000) + tap(87, 208) + wait(600) + tap(370, 130) + wait(200);
   auto r = run(claim, "2027-01-03T18:59:00", {}, tz);
   ASSERT_EQ(r.status, 0) << r.console;
-  EXPECT_EQ(save().value("player.totalcash", 500LL), 500) << "the record made today pays nothing until the next UTC day";
+  EXPECT_EQ(save().value("player.totalcash", 500LL), 500)
+      << "the record made today pays nothing until the next UTC day";
   r = run(claim + tap(370, 130) + wait(200), "2027-01-03T19:01:00", {}, tz);
   json s = save();
   EXPECT_EQ(s["player.totalcash"], 700) << "one claim pays 200 once";
@@ -138,7 +153,7 @@ TEST_F(Game, FreeSpinAcrossLocalMidnightSpinsWithoutPaying) {
   const long long coins[9] = {0, 2500, 250, 0, 500, 0, 750, 0, 1500};
   const long long gems[9] = {0, 3, 0, 1, 0, 0, 0, 0, 0};
   EXPECT_EQ(s["player.totalgems"].get<long long>(), 5 + gems[seg]);
-  if (coins[seg] + gems[seg] > 0) EXPECT_EQ(s["player.totalcash"].get<long long>(), 500 + coins[seg]);
+  EXPECT_EQ(s.value("player.totalcash", 500LL), 500 + coins[seg]) << "no coins were taken";
   // The spin was used: a second spin now costs 500 coins.
   r = run(wait(1000) + tap(267, 180) + wait(600) + tap(420, 292) + wait(200), "2027-01-04T00:03:00", {}, tz);
   EXPECT_EQ(r.count("Wheel spin impulse"), 1);
@@ -222,8 +237,7 @@ TEST_P(Shop, Outcome) {
   const ShopCase& c = GetParam();
   std::vector<std::string> opts = {"--platform", "ios", "--store", "apple"};
   opts.insert(opts.end(), c.options.begin(), c.options.end());
-  auto r = run(wait(1000) + tap(47, 14) + wait(600) + c.script + tap(450, 24) + wait(400), "2027-01-03T10:00:00",
-               opts);
+  auto r = run(wait(1000) + tap(47, 14) + wait(600) + c.script + tap(450, 24) + wait(400), "2027-01-03T10:00:00", opts);
   ASSERT_EQ(r.status, 0) << r.console;
   json s = save();
   EXPECT_EQ(s.value("player.totalcash", 500LL), c.coins) << r.console;
@@ -238,18 +252,31 @@ INSTANTIATE_TEST_SUITE_P(
     Outcomes, Shop,
     ::testing::Values(
         ShopCase{"purchased", {}, "store-next purchased\n" + pack(1) + "alert 1\n", 3000, 5, {kThanks, "ID: "}, {}},
-        ShopCase{"purchasedTwiceTapped", {}, "store-next purchased\n" + pack(2) + pack(2) + "alert 1\n", 8500, 5,
-                 {kThanks}, {}},
-        ShopCase{"cancelled", {}, "store-next cancelled\n" + pack(1) + "alert 1\n", 500, 5,
-                 {"Transaction cancelled."}, {kThanks}},
-        ShopCase{"failed", {}, "store-next failed\n" + pack(1) + "alert 1\n", 500, 5, {"Transaction failed. "},
+        ShopCase{"purchasedTwiceTapped",
+                 {},
+                 "store-next purchased\n" + pack(2) + pack(2) + "alert 1\n",
+                 8500,
+                 5,
+                 {kThanks},
+                 {}},
+        ShopCase{"cancelled",
+                 {},
+                 "store-next cancelled\n" + pack(1) + "alert 1\n",
+                 500,
+                 5,
+                 {"Transaction cancelled."},
                  {kThanks}},
+        ShopCase{
+            "failed", {}, "store-next failed\n" + pack(1) + "alert 1\n", 500, 5, {"Transaction failed. "}, {kThanks}},
         ShopCase{"restored", {}, "store-next restored\n" + pack(1), 500, 5, {"receipt"}, {kThanks}},
         ShopCase{"offline", {"--offline"}, pack(1), 500, 5, {}, {"Initializing store...", "loadProductsCallback"}},
         ShopCase{"noProducts", {"--store-catalog", "none"}, pack(1), 500, 5, {"loadProductsCallback\t0"}, {"ID: "}},
         ShopCase{"someProducts",
                  {"--store-catalog", "com.pantovia.game.iap2,com.pantovia.game.iap5"},
-                 "store-next purchased\n" + pack(1) + pack(2) + "alert 1\n", 8500, 5, {"loadProductsCallback\t2"},
+                 "store-next purchased\n" + pack(1) + pack(2) + "alert 1\n",
+                 8500,
+                 5,
+                 {"loadProductsCallback\t2"},
                  {}},
         ShopCase{"pack6", {}, "store-next purchased\n" + pack(6) + "alert 1\n", 200500, 755, {kThanks}, {}},
         ShopCase{"videoReward", {}, pack(0) + "alert 1\n" + wait(4000), 650, 5, {}, {}},
@@ -257,8 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Game, GemShopPackSixGivesGemsThenCoinsAndAnotherStoreOffersNoPacks) {
-  auto r = run(wait(1000) + tap(177, 14) + wait(600) + "store-next purchased\n" + pack(6) + "alert 1\n" +
-                   tap(450, 24) + wait(400),
+  auto r = run(wait(1000) + tap(177, 14) + wait(600) + "store-next purchased\n" + pack(6) + "alert 1\n" + tap(450, 24) +
+                   wait(400),
                "2027-01-03T10:00:00", {"--platform", "android", "--store", "google"});
   ASSERT_EQ(r.status, 0) << r.console;
   EXPECT_TRUE(r.has("Transaction consumed!"));

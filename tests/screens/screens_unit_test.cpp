@@ -17,8 +17,8 @@ TEST(WheelSegment, ByRotation) {
     int segment;
   };
   for (Case c : {Case{0, 2}, Case{44.9, 2}, Case{45, 3}, Case{134, 4}, Case{179.9, 5}, Case{180, 6}, Case{269, 7},
-                 Case{300, 8}, Case{315, 1}, Case{320, 1}, Case{359.99, 1}, Case{370, 2}, Case{600, 7},
-                 Case{-1, 1}, Case{-46, 8}, Case{7200.5, 2}})
+                 Case{300, 8}, Case{315, 1}, Case{320, 1}, Case{359.99, 1}, Case{370, 2}, Case{600, 7}, Case{-1, 1},
+                 Case{-46, 8}, Case{7200.5, 2}})
     EXPECT_EQ(game::wheelSegment(c.rotation), c.segment) << c.rotation;
 }
 

@@ -61,8 +61,8 @@ void wheelPicture(cairo_t* cr, double w, double h) {
     Rgb colour;
   };
   const std::vector<Seg> segs = {
-      {"2500", "+3 GEMS", gold},  {"250", "COINS", orange},   {"1", "GEM", lightBlue},   {"500", "COINS", green},
-      {"TRY", "AGAIN", grey},     {"750", "COINS", pink},     {"TRY", "AGAIN", grey},    {"1500", "COINS", purple},
+      {"2500", "+3 GEMS", gold}, {"250", "COINS", orange}, {"1", "GEM", lightBlue}, {"500", "COINS", green},
+      {"TRY", "AGAIN", grey},    {"750", "COINS", pink},   {"TRY", "AGAIN", grey},  {"1500", "COINS", purple},
   };
   ellipsePath(cr, cx, cy, r + 2, r + 2);
   fillShape(cr, darkBrown, 3);
@@ -141,8 +141,8 @@ ARTGEN_RECIPES {
                ellipsePath(cr, w + 10, h + 20, 150, 90);
                fillShape(cr, kWater, 0, false);
                // Roads between the areas.
-               const double pts[][2] = {{87 + 45, 208}, {150 + 45, 188}, {267 + 45, 180}, {396 + 45, 172},
-                                        {338 + 45, 246}, {186 + 45, 262}};
+               const double pts[][2] = {{87 + 45, 208},  {150 + 45, 188}, {267 + 45, 180},
+                                        {396 + 45, 172}, {338 + 45, 246}, {186 + 45, 262}};
                cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
                cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
                for (double lw : {20.0, 14.0}) {
@@ -156,9 +156,9 @@ ARTGEN_RECIPES {
                  cairo_set_line_width(cr, lw);
                  cairo_stroke(cr);
                }
-               const double trees[][3] = {{40, 120, 12}, {70, 90, 10}, {200, 60, 11}, {160, 110, 9}, {480, 70, 12},
-                                          {530, 120, 10}, {240, 320, 12}, {110, 300, 10}, {520, 230, 9},
-                                          {420, 320, 11}, {30, 250, 10}, {350, 130, 8}};
+               const double trees[][3] = {{40, 120, 12}, {70, 90, 10},   {200, 60, 11},  {160, 110, 9},
+                                          {480, 70, 12}, {530, 120, 10}, {240, 320, 12}, {110, 300, 10},
+                                          {520, 230, 9}, {420, 320, 11}, {30, 250, 10},  {350, 130, 8}};
                for (auto& t : trees) tree(cr, t[0], t[1], t[2]);
              }});
   struct Area {
@@ -400,14 +400,14 @@ ARTGEN_RECIPES {
                  }
                }});
   }
-  addRecipe({"art/icon_coin.png", 30, 30, "dialog", [](cairo_t* cr, double w, double h) { coin(cr, w / 2, h / 2, w / 2 - 1.5); }});
-  addRecipe({"art/icon_gem.png", 30, 30, "dialog", [](cairo_t* cr, double w, double h) { gem(cr, w / 2, h / 2, w / 2 - 1.5); }});
-  addRecipe({"art/dialog_pizza.png", 63, 45, "dialog", [](cairo_t* cr, double w, double h) {
-               trophy(cr, w / 2, h / 2, 19, gold);
-             }});
-  addRecipe({"art/dialog_pizzabw.png", 63, 45, "dialog", [](cairo_t* cr, double w, double h) {
-               trophy(cr, w / 2, h / 2, 19, grey);
-             }});
+  addRecipe({"art/icon_coin.png", 30, 30, "dialog",
+             [](cairo_t* cr, double w, double h) { coin(cr, w / 2, h / 2, w / 2 - 1.5); }});
+  addRecipe({"art/icon_gem.png", 30, 30, "dialog",
+             [](cairo_t* cr, double w, double h) { gem(cr, w / 2, h / 2, w / 2 - 1.5); }});
+  addRecipe({"art/dialog_pizza.png", 63, 45, "dialog",
+             [](cairo_t* cr, double w, double h) { trophy(cr, w / 2, h / 2, 19, gold); }});
+  addRecipe({"art/dialog_pizzabw.png", 63, 45, "dialog",
+             [](cairo_t* cr, double w, double h) { trophy(cr, w / 2, h / 2, 19, grey); }});
   addRecipe({"art/dialog_panel_settings.png", 360, 170, "dialog", [](cairo_t* cr, double w, double h) {
                panel(cr, w, h);
                // Switches stand 80 px right of the content centre, at -54 and 0 from it; the panel is

@@ -74,21 +74,46 @@ const std::map<std::string, Icon>& icons() {
       {"cdispenser", [](cairo_t* cr, double x, double y) { machine(cr, x, y, red, darkBrown); }},
       {"cola", [](cairo_t* cr, double x, double y) { cup(cr, x, y, red, darkBrown); }},
       {"tables", [](cairo_t* cr, double x, double y) { tables(cr, x, y); }},
-      {"sausages", [](cairo_t* cr, double x, double y) { rect(cr, x, y, 40, 11, 5.5, {0.78, 0.32, 0.22}); }},
+      {"sausages",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y, 40, 11, 5.5, {0.78, 0.32, 0.22});
+       }},
       {"sbuns", [](cairo_t* cr, double x, double y) { rect(cr, x, y, 44, 15, 7, tan); }},
-      {"lettuce", [](cairo_t* cr, double x, double y) { blob(cr, x, y, 18, 12, green); blob(cr, x + 6, y - 2, 10, 7, lighter(green, 0.3)); }},
-      {"tomatoes", [](cairo_t* cr, double x, double y) { blob(cr, x, y, 15, 14, red); blob(cr, x, y, 7, 6, lighter(red, 0.3)); }},
-      {"ketchup", [](cairo_t* cr, double x, double y) { rect(cr, x, y + 3, 18, 28, 6, red); rect(cr, x, y - 14, 8, 8, 2, white); }},
-      {"deepfryer", [](cairo_t* cr, double x, double y) { rect(cr, x, y + 4, 40, 24, 4, grey); rect(cr, x, y - 6, 34, 8, 2, gold); }},
-      {"fries", [](cairo_t* cr, double x, double y) {
+      {"lettuce",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y, 18, 12, green);
+         blob(cr, x + 6, y - 2, 10, 7, lighter(green, 0.3));
+       }},
+      {"tomatoes",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y, 15, 14, red);
+         blob(cr, x, y, 7, 6, lighter(red, 0.3));
+       }},
+      {"ketchup",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y + 3, 18, 28, 6, red);
+         rect(cr, x, y - 14, 8, 8, 2, white);
+       }},
+      {"deepfryer",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y + 4, 40, 24, 4, grey);
+         rect(cr, x, y - 6, 34, 8, 2, gold);
+       }},
+      {"fries",
+       [](cairo_t* cr, double x, double y) {
          for (int i = -2; i <= 2; ++i) rect(cr, x + i * 5, y - 8, 4, 18, 1, yellow);
          rect(cr, x, y + 6, 26, 18, 3, red);
        }},
       {"dough", [](cairo_t* cr, double x, double y) { blob(cr, x, y, 20, 14, cream); }},
-      {"meatsauce", [](cairo_t* cr, double x, double y) { blob(cr, x, y + 4, 20, 10, white); blob(cr, x, y, 13, 7, {0.7, 0.2, 0.12}); }},
+      {"meatsauce",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y + 4, 20, 10, white);
+         blob(cr, x, y, 13, 7, {0.7, 0.2, 0.12});
+       }},
       {"coffee", [](cairo_t* cr, double x, double y) { cup(cr, x, y, white, darkBrown); }},
       {"coffeedispenser", [](cairo_t* cr, double x, double y) { machine(cr, x, y, darkGrey, darkBrown); }},
-      {"cheese", [](cairo_t* cr, double x, double y) {
+      {"cheese",
+       [](cairo_t* cr, double x, double y) {
          cairo_new_path(cr);
          cairo_move_to(cr, x - 20, y + 10);
          cairo_line_to(cr, x + 20, y + 10);
@@ -98,34 +123,117 @@ const std::map<std::string, Icon>& icons() {
          fillShape(cr, yellow, 1.5);
        }},
       {"oven", [](cairo_t* cr, double x, double y) { oven(cr, x, y, orange); }},
-      {"ham", [](cairo_t* cr, double x, double y) { blob(cr, x, y, 18, 13, pink); blob(cr, x, y, 6, 5, white); }},
-      {"veggies", [](cairo_t* cr, double x, double y) { blob(cr, x - 8, y, 10, 8, green); blob(cr, x + 8, y, 9, 9, red); }},
-      {"cakebatter", [](cairo_t* cr, double x, double y) { blob(cr, x, y + 6, 20, 9, white); blob(cr, x, y, 14, 8, yellow); }},
+      {"ham",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y, 18, 13, pink);
+         blob(cr, x, y, 6, 5, white);
+       }},
+      {"veggies",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x - 8, y, 10, 8, green);
+         blob(cr, x + 8, y, 9, 9, red);
+       }},
+      {"cakebatter",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y + 6, 20, 9, white);
+         blob(cr, x, y, 14, 8, yellow);
+       }},
       {"icingvanilla", [](cairo_t* cr, double x, double y) { rect(cr, x, y, 24, 26, 5, cream); }},
-      {"icingcherry", [](cairo_t* cr, double x, double y) { rect(cr, x, y, 24, 26, 5, pink); blob(cr, x, y - 14, 5, 5, red); }},
+      {"icingcherry",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y, 24, 26, 5, pink);
+         blob(cr, x, y - 14, 5, 5, red);
+       }},
       {"icedlatte", [](cairo_t* cr, double x, double y) { cup(cr, x, y, lightBlue, tan); }},
       {"lattedispenser", [](cairo_t* cr, double x, double y) { machine(cr, x, y, lightBlue, tan); }},
-      {"salmon", [](cairo_t* cr, double x, double y) { blob(cr, x, y, 20, 9, {0.98, 0.55, 0.42}); }},
-      {"rice", [](cairo_t* cr, double x, double y) { blob(cr, x, y + 4, 20, 9, lightBlue); blob(cr, x, y, 15, 8, white); }},
-      {"salad", [](cairo_t* cr, double x, double y) { blob(cr, x, y + 4, 20, 9, white); blob(cr, x, y, 14, 7, green); }},
-      {"soup", [](cairo_t* cr, double x, double y) { blob(cr, x, y + 2, 20, 11, white); blob(cr, x, y, 14, 6, orange); }},
-      {"soupppot", [](cairo_t* cr, double x, double y) { rect(cr, x, y + 2, 36, 26, 6, darkGrey); rect(cr, x, y - 12, 42, 5, 2, grey); }},
-      {"tea", [](cairo_t* cr, double x, double y) { cup(cr, x, y, green, {0.75, 0.55, 0.2}); }},
-      {"corndog", [](cairo_t* cr, double x, double y) { strokeLine(cr, x + 10, y, x + 26, y, 3, tan); rect(cr, x - 4, y, 34, 13, 6.5, orange); }},
-      {"water", [](cairo_t* cr, double x, double y) { rect(cr, x, y + 2, 16, 30, 5, lightBlue); rect(cr, x, y - 15, 8, 5, 2, blue); }},
-      {"brocolli", [](cairo_t* cr, double x, double y) { rect(cr, x, y + 8, 8, 14, 2, lighter(green, 0.3)); blob(cr, x, y - 4, 16, 11, darkGreen); }},
-      {"donutbatter", [](cairo_t* cr, double x, double y) { blob(cr, x, y + 4, 20, 10, white); blob(cr, x, y, 14, 7, cream); }},
-      {"donutfryer", [](cairo_t* cr, double x, double y) { rect(cr, x, y + 4, 40, 22, 4, grey); blob(cr, x, y - 6, 10, 5, tan); }},
-      {"donutglaze", [](cairo_t* cr, double x, double y) { blob(cr, x, y, 18, 14, pink); blob(cr, x, y, 6, 5, cream); }},
-      {"chipsfryer", [](cairo_t* cr, double x, double y) { rect(cr, x, y + 4, 40, 22, 4, darkGrey); rect(cr, x, y - 8, 30, 6, 2, yellow); }},
-      {"mustard", [](cairo_t* cr, double x, double y) { rect(cr, x, y + 3, 18, 28, 6, yellow); rect(cr, x, y - 14, 8, 8, 2, red); }},
-      {"donutsprinkles", [](cairo_t* cr, double x, double y) {
+      {"salmon",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y, 20, 9, {0.98, 0.55, 0.42});
+       }},
+      {"rice",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y + 4, 20, 9, lightBlue);
+         blob(cr, x, y, 15, 8, white);
+       }},
+      {"salad",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y + 4, 20, 9, white);
+         blob(cr, x, y, 14, 7, green);
+       }},
+      {"soup",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y + 2, 20, 11, white);
+         blob(cr, x, y, 14, 6, orange);
+       }},
+      {"soupppot",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y + 2, 36, 26, 6, darkGrey);
+         rect(cr, x, y - 12, 42, 5, 2, grey);
+       }},
+      {"tea",
+       [](cairo_t* cr, double x, double y) {
+         cup(cr, x, y, green, {0.75, 0.55, 0.2});
+       }},
+      {"corndog",
+       [](cairo_t* cr, double x, double y) {
+         strokeLine(cr, x + 10, y, x + 26, y, 3, tan);
+         rect(cr, x - 4, y, 34, 13, 6.5, orange);
+       }},
+      {"water",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y + 2, 16, 30, 5, lightBlue);
+         rect(cr, x, y - 15, 8, 5, 2, blue);
+       }},
+      {"brocolli",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y + 8, 8, 14, 2, lighter(green, 0.3));
+         blob(cr, x, y - 4, 16, 11, darkGreen);
+       }},
+      {"donutbatter",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y + 4, 20, 10, white);
+         blob(cr, x, y, 14, 7, cream);
+       }},
+      {"donutfryer",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y + 4, 40, 22, 4, grey);
+         blob(cr, x, y - 6, 10, 5, tan);
+       }},
+      {"donutglaze",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y, 18, 14, pink);
+         blob(cr, x, y, 6, 5, cream);
+       }},
+      {"chipsfryer",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y + 4, 40, 22, 4, darkGrey);
+         rect(cr, x, y - 8, 30, 6, 2, yellow);
+       }},
+      {"mustard",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y + 3, 18, 28, 6, yellow);
+         rect(cr, x, y - 14, 8, 8, 2, red);
+       }},
+      {"donutsprinkles",
+       [](cairo_t* cr, double x, double y) {
          blob(cr, x, y, 18, 14, brown);
          for (int i = 0; i < 6; ++i) rect(cr, x - 12 + i * 5, y - 6 + (i % 2) * 8, 3, 2, 1, i % 2 ? yellow : pink);
        }},
-      {"tuna", [](cairo_t* cr, double x, double y) { blob(cr, x, y, 20, 9, {0.85, 0.25, 0.3}); }},
-      {"sauce", [](cairo_t* cr, double x, double y) { rect(cr, x, y + 3, 18, 28, 6, darkBrown); rect(cr, x, y - 14, 8, 8, 2, white); }},
-      {"cooker", [](cairo_t* cr, double x, double y) { rect(cr, x, y + 2, 36, 28, 10, white); rect(cr, x, y - 12, 28, 6, 3, grey); blob(cr, x, y + 4, 4, 4, red); }},
+      {"tuna",
+       [](cairo_t* cr, double x, double y) {
+         blob(cr, x, y, 20, 9, {0.85, 0.25, 0.3});
+       }},
+      {"sauce",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y + 3, 18, 28, 6, darkBrown);
+         rect(cr, x, y - 14, 8, 8, 2, white);
+       }},
+      {"cooker",
+       [](cairo_t* cr, double x, double y) {
+         rect(cr, x, y + 2, 36, 28, 10, white);
+         rect(cr, x, y - 12, 28, 6, 3, grey);
+         blob(cr, x, y + 4, 4, 4, red);
+       }},
       {"soda", [](cairo_t* cr, double x, double y) { cup(cr, x, y, orange, yellow); }},
   };
   return k;
@@ -133,14 +241,17 @@ const std::map<std::string, Icon>& icons() {
 
 // Item keys of every upgrade table, by upgrade key number.
 const std::vector<std::pair<int, std::vector<std::string>>> kItems{
-    {1, {"patties", "bbuns", "cdispenser", "cola", "tables", "fryer", "sausages", "sbuns", "ketchup", "lettuce",
-         "tomatoes", "deepfryer", "fries"}},
+    {1,
+     {"patties", "bbuns", "cdispenser", "cola", "tables", "fryer", "sausages", "sbuns", "ketchup", "lettuce",
+      "tomatoes", "deepfryer", "fries"}},
     {2, {"dough", "coffee", "coffeedispenser", "cheese", "tables", "oven", "meatsauce", "ham", "veggies"}},
-    {3, {"cakebatter", "coffee", "coffeedispenser", "oven", "tables", "icingvanilla", "icingcherry", "icedlatte",
-         "lattedispenser"}},
+    {3,
+     {"cakebatter", "coffee", "coffeedispenser", "oven", "tables", "icingvanilla", "icingcherry", "icedlatte",
+      "lattedispenser"}},
     {4, {"salmon", "fryer", "tables", "rice", "salad", "soup", "soupppot", "tea"}},
-    {5, {"corndog", "water", "tables", "brocolli", "donutbatter", "donutfryer", "donutglaze", "chipsfryer", "mustard",
-         "donutsprinkles"}},
+    {5,
+     {"corndog", "water", "tables", "brocolli", "donutbatter", "donutfryer", "donutglaze", "chipsfryer", "mustard",
+      "donutsprinkles"}},
     {6, {"rice", "tuna", "water", "tables", "salmon", "sauce", "cooker", "soda"}},
 };
 
@@ -180,9 +291,12 @@ ARTGEN_RECIPES {
     const std::string ca = coinAmounts[n - 1], ga = gemAmounts[n - 1];
     const int pile = std::min(9, n + 1);
     addRecipe({"art/dialog_btncoiniap" + std::to_string(n) + ".png", 83, 94, "shops",
-               [ca, n, pile](cairo_t* cr, double w, double h) { pack(cr, w, h, false, ca, n == 6 ? "+750 GEMS" : "", pile); }});
-    addRecipe({"art/dialog_btngemiap" + std::to_string(n) + ".png", 83, 94, "shops",
-               [ga, n, pile](cairo_t* cr, double w, double h) { pack(cr, w, h, true, ga, n == 6 ? "+100,000" : "", pile); }});
+               [ca, n, pile](cairo_t* cr, double w, double h) {
+                 pack(cr, w, h, false, ca, n == 6 ? "+750 GEMS" : "", pile);
+               }});
+    addRecipe(
+        {"art/dialog_btngemiap" + std::to_string(n) + ".png", 83, 94, "shops",
+         [ga, n, pile](cairo_t* cr, double w, double h) { pack(cr, w, h, true, ga, n == 6 ? "+100,000" : "", pile); }});
   }
   addRecipe({"art/dialog_btncoinfree.png", 83, 94, "shops", [](cairo_t* cr, double w, double h) {
                pack(cr, w, h, false, "FREE", "WATCH AD", 3);
