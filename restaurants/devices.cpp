@@ -212,9 +212,7 @@ void CookSlot::empty() {
   hideAll();
 }
 
-void CookSlot::hideAll() {
-  raw_->isVisible = cooked_->isVisible = spoilt_->isVisible = false;
-}
+void CookSlot::hideAll() { raw_->isVisible = cooked_->isVisible = spoilt_->isVisible = false; }
 
 void CookSlot::cancelTimers() {
   if (cookTimer_) pv::rt().timers.cancel(cookTimer_);
@@ -261,10 +259,7 @@ void BatchProducer::start() {
 
 // ---------------------------------------------------------------- tap dispenser
 
-TapDispenser::TapDispenser(pv::Group& layer, int count) {
-  (void)layer;
-  taps.resize(static_cast<size_t>(count));
-}
+TapDispenser::TapDispenser(int count) { taps.resize(static_cast<size_t>(count)); }
 
 void TapDispenser::setFillTime(std::int64_t fillMs, std::int64_t animationMs) {
   for (auto& t : taps)

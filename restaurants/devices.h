@@ -1,11 +1,11 @@
 #pragma once
 // Device kinds the kitchens are assembled from: the drag protocol with its trash bin, assembly
-// plates whose flags select a dish image, a placer that fills the first free plate, cook slots
-// that cook and then spoil, batch producers, tap dispensers and pressable sources.
+// plates whose flags select a dish image, a placer that fills the first free plate, cook slots that
+// cook and then spoil, batch producers and tap dispensers.
 //
-// Every handler installed here captures only objects of the shift (its engine and the device,
-// which the kitchen owns); the shift's groups are removed before its kitchen goes, so no handler
-// outlives what it touches. Device timers run under the shift's owner.
+// Every handler installed here captures only objects of the shift (its engine and the device, which
+// the kitchen owns); the shift's groups are removed before its kitchen goes, so no handler outlives
+// what it touches. Device timers run under the shift's owner.
 
 #include <cstdint>
 #include <functional>
@@ -30,10 +30,13 @@ class TrashBin {
  public:
   // Both pictures are made into `layer`, bottom centre on (x, y); the closed one above.
   TrashBin(pv::Group& layer, const std::string& closedFile, const std::string& openFile, float x, float y);
+  // Strictly inside the trash area.
   bool contains(float x, float y) const;
   // Opens the lid while (x, y) is over the bin, closes it otherwise.
   void track(float x, float y);
+  // Shows the closed lid.
   void close();
+  // The two pictures.
   const pv::Ref<pv::Image>& closed() const { return closed_; }
   const pv::Ref<pv::Image>& open() const { return open_; }
 
@@ -69,17 +72,20 @@ struct DishRow {
   float dy = 0;
 };
 
-// A plate slot that collects ingredients as flags and shows the dish image its flags call for.
-// Row 0 of the table is the bare base, shown only by the placer.
+// A plate slot that collects ingredients as flags and shows the dish image its flags call for. Row
+// 0 of the table is the bare base, shown only by the placer.
 class AssemblyPlate {
  public:
   AssemblyPlate(pv::Group& layer, const std::string& artPrefix, std::vector<std::string> flagNames,
                 const std::vector<DishRow>& rows, float x, float y, int ctr);
+  // The plate number (1 front, 2 back) and a flag by name.
   int ctr() const { return ctr_; }
   int& flag(const std::string& name) { return flags_[name]; }
+  // The slot's occupancy flag: taken from the base until the dish is served or trashed.
   bool occupied = false;
   // The base image (its bounds are the plate's drop target, shown or not).
   const pv::Ref<pv::Image>& base() const { return images_.front(); }
+  // Every dish image and its table row, in table order.
   const std::vector<pv::Ref<pv::Image>>& images() const { return images_; }
   const std::vector<DishRow>& rows() const { return rows_; }
   // Shows the image whose row equals the flags (never the base); true when it was hidden before.
@@ -88,7 +94,9 @@ class AssemblyPlate {
   void putBase(const std::string& baseFlag);
   // Served or trashed: free, flags 0, every image hidden.
   void clear();
+  // Hides every image, flags kept.
   void hideAll();
+  // Strictly inside the base image's bounds.
   bool dropTarget(float x, float y) const { return base()->contentBounds().containsStrict(x, y); }
 
  private:
@@ -115,12 +123,15 @@ class CookSlot {
   std::int64_t spoilMs = 5000;
   // Called when an item is done cooking (the kitchen plays its sound and lifts the picture).
   std::function<void()> onCooked;
+  // The spoil timer of a held item waits while it is held.
   void pauseSpoil();
   void resumeSpoil();
   // Used or trashed: the slot is free.
   void empty();
+  // The reset's and the stop's parts: pictures hidden, timers cancelled.
   void hideAll();
   void cancelTimers();
+  // What the slot holds, and its three pictures.
   bool cooked() const { return cooked_->isVisible; }
   bool spoilt() const { return spoilt_->isVisible; }
   const pv::Ref<pv::Image>& raw() const { return raw_; }
@@ -137,12 +148,14 @@ class CookSlot {
 class BatchProducer {
  public:
   // Idle and running pictures at one place (bottom centre on x, y) in `layer`.
-  BatchProducer(ShiftEngine& shift, pv::Group& layer, const std::string& idleFile, const std::string& runFile,
-                float x, float y, std::string timerKey);
+  BatchProducer(ShiftEngine& shift, pv::Group& layer, const std::string& idleFile, const std::string& runFile, float x,
+                float y, std::string timerKey);
   std::int64_t runMs = 5000;
   // The batch is ready (the kitchen shows its items).
   std::function<void()> onDone;
+  // Shows the idle picture (unlocked) or hides the device.
   void setUnlocked(bool on);
+  // True while a run goes on; the idle picture.
   bool running() const { return running_->isVisible; }
   const pv::Ref<pv::Image>& idle() const { return idle_; }
 
@@ -163,7 +176,9 @@ class TapDispenser {
     pv::Ref<pv::Image> cup;
     bool holding = false;
   };
-  TapDispenser(pv::Group& layer, int count);
+  // `count` taps, whose areas, fills and cups the kitchen places.
+  explicit TapDispenser(int count);
+  // The taps, 1 to count.
   std::vector<Tap> taps;
   // Sound on every press of a tap.
   std::string pressSound;

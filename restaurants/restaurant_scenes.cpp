@@ -79,7 +79,8 @@ void registerRestaurantScenes() { registerRestaurantScene("game_station_1", burg
 
 void registerRestaurantOptions() {
   pv::options().add("--start-level", "RESTAURANT LEVEL",
-                    "enters restaurant RESTAURANT (1-7) at level LEVEL (1-30) once the map has shown",
+                    "enters restaurant RESTAURANT (1-7) at level LEVEL (1-30) once the map "
+                    "has shown",
                     [](const std::string& arg) -> std::string {
                       // "1 15" (two words), "1:15" or "1,15".
                       const size_t cut = arg.find_first_of(" :,");

@@ -36,8 +36,10 @@ struct LevelTable {
 };
 
 // Layout values of the shared shift objects, in content units (y of the balloons and bars in the
-// 0.8-scaled orders layer's units). "Bottom-based" restaurants give their y from the visible bottom.
+// 0.8-scaled orders layer's units). A bottom-based restaurant gives its customer, zone and cash y
+// as offsets from the visible bottom edge (H - oy), a middle-based one as content y.
 struct ShiftLayout {
+  bool bottomBased = false;
   float customerY = 80;  // customers stand and walk here
   float balloonY = 80;   // balloons and patience bars, orders-layer units
   float zoneY = 80;      // serving zones
@@ -48,10 +50,12 @@ struct ShiftLayout {
 
 // Everything the engine needs of one restaurant.
 struct RestaurantData {
-  int index = 1;                   // restaurant index (map area, record, scene number)
-  std::string key = "burger";      // cur_resto and art prefix
+  int index = 1;               // restaurant index (map area, record, scene number)
+  std::string key = "burger";  // cur_resto and art prefix
   std::string upgradeKey = "resto1";
   int startDelayMs = 4000;
+  // Key of the spawn loop's timer among the shift timers; empty: the loop keeps its own timer.
+  std::string spawnTimerKey;
   std::vector<MenuItem> menu;
   std::map<std::string, Recipe> recipes;
   std::vector<LevelTable> levels;  // levels[0] is level 1

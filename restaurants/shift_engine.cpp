@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <nlohmann/json.hpp>
 
 #include "core/globals.h"
@@ -36,10 +35,14 @@ struct CustomerSheet {
   int frames;
 };
 const CustomerSheet kCustomerSheets[] = {
-    {"walkin", "_walkIn.png", 10},          {"idle", "_idle.png", 8},
-    {"impatient", "_impatient.png", 8},     {"reacthappy", "_react_happy.png", 6},
-    {"reactsad", "_react_sad.png", 10},     {"talk", "_talk.png", 10},
-    {"walkouthappy", "_walkOut_happy.png", 10}, {"walkoutsad", "_walkOut_sad.png", 10},
+    {"walkin", "_walkIn.png", 10},
+    {"idle", "_idle.png", 8},
+    {"impatient", "_impatient.png", 8},
+    {"reacthappy", "_react_happy.png", 6},
+    {"reactsad", "_react_sad.png", 10},
+    {"talk", "_talk.png", 10},
+    {"walkouthappy", "_walkOut_happy.png", 10},
+    {"walkoutsad", "_walkOut_sad.png", 10},
 };
 
 // Pays the wallet, saves it and opens the overlay; the last step of a shift, which also runs when
@@ -83,8 +86,12 @@ void ShiftEngine::Customer::play(const std::string& sequence) {
 }
 
 ShiftEngine::ShiftEngine(pv::Scene& scene, const RestaurantData& data, std::unique_ptr<Kitchen> kitchen)
-    : scene_(scene), data_(data), kitchen_(std::move(kitchen)), shiftOwner_(pv::newOwnerId()),
-      root_(pv::newGroup()), alive_(std::make_shared<bool>(true)) {
+    : scene_(scene),
+      data_(data),
+      kitchen_(std::move(kitchen)),
+      shiftOwner_(pv::newOwnerId()),
+      root_(pv::newGroup()),
+      alive_(std::make_shared<bool>(true)) {
   scene_.view().insert(root_);
   layers.customers = pv::newGroup();
   layers.orders = pv::newGroup();
@@ -112,6 +119,8 @@ int ShiftEngine::price(int dish) const {
   auto it = prices_.find(data_.dishName(dish));
   return it == prices_.end() ? 0 : it->second;
 }
+
+float ShiftEngine::lineY(float y) const { return data_.layout.bottomBased ? (H - oy) + y : y; }
 
 int ShiftEngine::tipBase() const {
   int tables = upgradeLevel(data_.upgradeKey, "tables");
@@ -179,8 +188,8 @@ void ShiftEngine::hideCover() {
 }
 
 void ShiftEngine::orderGroups() {
-  for (auto* layer : {&layers.customers, &layers.orders, &layers.hud, &layers.counter, &layers.plates,
-                      &layers.devices, &layers.cover})
+  for (auto* layer : {&layers.customers, &layers.orders, &layers.hud, &layers.counter, &layers.plates, &layers.devices,
+                      &layers.cover})
     root_->insert(*layer);
 }
 
@@ -244,6 +253,7 @@ void ShiftEngine::armShiftTimer(const std::string& key, std::int64_t ms, std::fu
 }
 
 void ShiftEngine::pauseShiftTimer(const std::string& key) {
+  pv::print("PAUSE TIMER");
   auto it = shiftTimers_.find(key);
   if (it != shiftTimers_.end()) pv::rt().timers.pause(it->second);
 }
@@ -347,7 +357,7 @@ void ShiftEngine::buildCustomers() {
     c.gender = i <= 6 ? "F" : "M";
     c.node = pv::newGroup(layers.customers.get());
     c.node->x = W + 128;
-    c.node->y = data_.layout.customerY;
+    c.node->y = lineY(data_.layout.customerY);
     c.node->name = "customer" + std::to_string(i);
     for (const CustomerSheet& s : kCustomerSheets) {
       auto sheet = pv::newImageSheet("art/spr_char" + std::to_string(i) + s.suffix, 128, 160, s.frames);
@@ -377,7 +387,7 @@ void ShiftEngine::buildBalloons() {
     b->addTouchListener([](pv::TouchEvent&) { return true; });
     layers.orders->insert(b);
     balloons_[i] = b;
-    auto zone = pv::newRect(zx[i], data_.layout.zoneY, 140, 140);
+    auto zone = pv::newRect(zx[i], lineY(data_.layout.zoneY), 140, 140);
     zone->isVisible = false;
     zone->name = "zone" + std::to_string(i + 1);
     // Zones sit in the view under the layers; they are drop targets, not touch targets.
@@ -411,7 +421,7 @@ void ShiftEngine::buildCashPayments() {
     CashPayment& c = payments_[i];
     c.image = newImageNoDimensions("art/CashPayment.png");
     c.image->x = data_.layout.cashX[i];
-    c.image->y = data_.layout.cashY[i];
+    c.image->y = lineY(data_.layout.cashY[i]);
     c.image->isVisible = false;
     c.image->name = "cash" + std::to_string(i + 1);
     c.ndx = static_cast<int>(i) + 1;
@@ -442,14 +452,15 @@ void ShiftEngine::checkAvailableSpace() {
   const auto& spawn = data_.level(cur_level).spawnTime;
   if (spawnIndex_ < 1 || spawnIndex_ > static_cast<int>(spawn.size())) return;
   const std::int64_t wait = static_cast<std::int64_t>(spawn[static_cast<size_t>(spawnIndex_ - 1)]) * 1000;
-  spawnTimer_ = pv::rt().timers.performWithDelay(
-      wait,
-      [this] {
-        spawnTimer_ = 0;
-        getNextCustomer();
-        checkAvailableSpace();
-      },
-      1, shiftOwner_);
+  auto attempt = [this] {
+    spawnTimer_ = 0;
+    getNextCustomer();
+    checkAvailableSpace();
+  };
+  if (!data_.spawnTimerKey.empty())
+    armShiftTimer(data_.spawnTimerKey, wait, attempt);
+  else
+    spawnTimer_ = pv::rt().timers.performWithDelay(wait, attempt, 1, shiftOwner_);
 }
 
 void ShiftEngine::getNextCustomer() {
@@ -626,8 +637,7 @@ void ShiftEngine::orderReaction(int pos) {
 
 bool ShiftEngine::offerToCustomers(float x, float y, int dish) {
   for (int z = 0; z < 3; ++z) {
-    if (zones_[static_cast<size_t>(z)]->contentBounds().containsStrict(x, y) && CHECKORDER(z + 1, dish))
-      return true;
+    if (zones_[static_cast<size_t>(z)]->contentBounds().containsStrict(x, y) && CHECKORDER(z + 1, dish)) return true;
   }
   return false;
 }
@@ -769,8 +779,8 @@ void ShiftEngine::countStars() {
 }
 
 void ShiftEngine::bookPendingOrders() {
-  // An order completed in the last second before the end has no payment on the counter yet: it
-  // is put there now, so the player is paid for it like any payment left on the counter.
+  // An order completed in the last second before the end has no payment on the counter yet: it is
+  // put there now, so the player is paid for it like any payment left on the counter.
   for (int pos = 1; pos <= 3; ++pos) {
     const size_t i = static_cast<size_t>(pos - 1);
     if (!reactPending_[i]) continue;

@@ -1,14 +1,14 @@
 #pragma once
-// The restaurant shift engine: everything every restaurant's shift shares. A restaurant scene
-// gives it the restaurant's data and its kitchen module; the engine builds the frame (layers,
-// HUD, customers, balloons, patience bars, cash payments), runs arrivals, orders, serving, cash,
-// stars and the end of the shift, and stops it.
+// The restaurant shift engine: everything every restaurant's shift shares. A restaurant scene gives
+// it the restaurant's data and its kitchen module; the engine builds the frame (layers, HUD,
+// customers, balloons, patience bars, cash payments), runs arrivals, orders, serving, cash, stars
+// and the end of the shift, and stops it.
 //
-// Lifetime: the engine owns one root group inside the scene's view and one owner id for the
-// shift. Every timer and transition of the shift (named shift timers, the spawn loop, walks, bar
-// fills, device timers) is registered under that owner, so clearVariables and the engine's
-// destruction silence them without touching anyone else's. Callbacks of the shift may use the
-// engine by pointer because the engine cancels them all before it goes.
+// Lifetime: the engine owns one root group inside the scene's view and one owner id for the shift.
+// Every timer and transition of the shift (named shift timers, the spawn loop, walks, bar fills,
+// device timers) is registered under that owner, so clearVariables and the engine's destruction
+// silence them without touching anyone else's. Callbacks of the shift may use the engine by pointer
+// because the engine cancels them all before it goes.
 
 #include <array>
 #include <cstdint>
@@ -34,7 +34,8 @@ class ShiftEngine;
 class Kitchen {
  public:
   virtual ~Kitchen() = default;
-  // Makes the scenery (with ShiftEngine::buildScenery) and every device; first builder of startGame.
+  // Makes the scenery (with ShiftEngine::buildScenery) and every device; first builder of
+  // startGame.
   virtual void buildKitchen(ShiftEngine& shift) = 0;
   // The kitchen's reset in initializeVariables: plates free, flags cleared, cook slots hidden.
   virtual void resetKitchen() = 0;
@@ -64,6 +65,7 @@ struct EndOfShiftRecord {
 // star: one from half the target, two from 70 %, three from 30/31 of it.
 int starsForEarnings(int earnings, int cashTarget);
 
+// One shift of one restaurant, from startGame to the end-of-shift overlay or the back button.
 class ShiftEngine {
  public:
   // The scene's view receives the engine's root group. The data must outlive the engine.
@@ -117,12 +119,16 @@ class ShiftEngine {
   static constexpr float W = 480, H = 320;
   float ox = 0, oy = 0, visibleW = 480, visibleH = 320;
 
+  // The restaurant's tables and this shift's counters.
   const RestaurantData& data() const { return data_; }
   const ShiftCounters& counters() const { return counters_; }
   // Recipe price of a dish number this shift (0 when out of range).
   int price(int dish) const;
+  // True once checkEndLevel has begun the end of the shift.
   bool dayEnded() const { return dayEnded_; }
+  // True once clearVariables has stopped the shift.
   bool stopped() const { return cleared_; }
+  // Customers still to be placed.
   int maxCustToday() const { return maxCustToday_; }
 
  private:
@@ -177,6 +183,7 @@ class ShiftEngine {
   bool backButtonEvent(pv::TouchEvent& e);
   void goToMap();
   int tipBase() const;
+  float lineY(float y) const;
 
   pv::Scene& scene_;
   const RestaurantData& data_;

@@ -15,11 +15,12 @@ namespace {
 
 constexpr float W = ShiftEngine::W, H = ShiftEngine::H;
 
-// Dish tables of the two plate families; row 0 is the bare bun. Flags: bread, meat, lettuce, tomato.
+// Dish tables of the two plate families; row 0 is the bare bun. Flags: bread, meat, lettuce,
+// tomato.
 const std::vector<DishRow> kBurgerRows = {
-    {"b", {1, 0, 0, 0}, 0, 0},    {"bb", {1, 1, 0, 0}, 1, 0},   {"bbl", {1, 1, 1, 0}, 2, -5},
+    {"b", {1, 0, 0, 0}, 0, 0},     {"bb", {1, 1, 0, 0}, 1, 0},  {"bbl", {1, 1, 1, 0}, 2, -5},
     {"bblt", {1, 1, 1, 1}, 3, -5}, {"bbt", {1, 1, 0, 1}, 4, 0}, {"blt", {1, 0, 1, 1}, 5, 0},
-    {"bl", {1, 0, 1, 0}, 0, 0},   {"bt", {1, 0, 0, 1}, 0, 0},
+    {"bl", {1, 0, 1, 0}, 0, 0},    {"bt", {1, 0, 0, 1}, 0, 0},
 };
 // Flags: bread, meat (sausage), ketchup.
 const std::vector<DishRow> kHotdogRows = {
@@ -52,10 +53,14 @@ int sausageCookMs(int sausages, int fryer) {
 
 int friesMs(int deepfryer) {
   switch (deepfryer) {
-    case 1: return 4500;
-    case 2: return 3900;
-    case 3: return 3200;
-    default: return 5000;
+    case 1:
+      return 4500;
+    case 2:
+      return 3900;
+    case 3:
+      return 3200;
+    default:
+      return 5000;
   }
 }
 
@@ -171,7 +176,7 @@ void BurgerKitchen::buildDevices() {
     machine_[static_cast<size_t>(i)] = pic;
   }
   const float mx = machine_[0]->x, my = machine_[0]->y, mw = machine_[0]->width, mh = machine_[0]->height;
-  drinks_ = std::make_unique<TapDispenser>(dev, 3);
+  drinks_ = std::make_unique<TapDispenser>(3);
   drinks_->pressSound = "sfx_beverage";
   for (int i = 0; i < 3; ++i) {
     auto area = pv::newRect(mx + static_cast<float>(i - 1) * mw, my, mw, mh, &dev);
@@ -210,7 +215,8 @@ void BurgerKitchen::buildDevices() {
     dev.insert(*piece);
   }
 
-  trash_ = std::make_unique<TrashBin>(dev, "art/burger_bin_close.png", "art/burger_bin_open.png", 0.5f * W - 200, bottom);
+  trash_ =
+      std::make_unique<TrashBin>(dev, "art/burger_bin_close.png", "art/burger_bin_open.png", 0.5f * W - 200, bottom);
   trash_->closed()->name = "trash_bin_close";
 
   fryer_ = std::make_unique<BatchProducer>(shift, dev, "art/burger_chip_fryer_0.png", "art/burger_chip_fryer_1.png",
@@ -282,9 +288,9 @@ void BurgerKitchen::buildDevices() {
   }
   const float sx[2] = {0.5f * W + 192, 0.5f * W + 182}, sy[2] = {0.5f * H + 70 - shift.oy, 0.5f * H + 55 - shift.oy};
   for (size_t i = 0; i < 2; ++i) {
-    sausage_[i] = std::make_unique<CookSlot>(shift, dev, "art/burger_cooking2_raw.png",
-                                             "art/burger_cooking2_cooked.png", "art/burger_cooking2_spoilt.png", sx[i],
-                                             sy[i], 20, static_cast<int>(i) + 1);
+    sausage_[i] =
+        std::make_unique<CookSlot>(shift, dev, "art/burger_cooking2_raw.png", "art/burger_cooking2_cooked.png",
+                                   "art/burger_cooking2_spoilt.png", sx[i], sy[i], 20, static_cast<int>(i) + 1);
   }
   for (auto& s : grill_) attachMeatDrag(*s, true);
   for (auto& s : sausage_) attachMeatDrag(*s, false);
@@ -492,11 +498,10 @@ void BurgerKitchen::meatBinTouch(pv::TouchEvent& e) {
 
 void BurgerKitchen::attachMeatDrag(CookSlot& slot, bool patty) {
   CookSlot* s = &slot;
-  slot.onCooked = [this, s, patty] {
+  slot.onCooked = [this, s] {
     playSfx("sfx_sizzle");
     // A cooked item is lifted over every layer so it can be carried across the counter.
     shift_->view().insertKeepingPlace(s->cookedImage());
-    (void)patty;
   };
   for (const auto& img : {slot.cookedImage(), slot.spoiltImage()}) {
     pv::Ref<pv::Image> item = img;
@@ -562,7 +567,8 @@ void BurgerKitchen::applyDeviceSettings() {
   const int cdispenser = upgradeLevel(key, "cdispenser");
   const int picture = cdispenser == 1 ? 1 : cdispenser == 2 ? 2 : 3;
   for (int i = 0; i < 3; ++i) machine_[static_cast<size_t>(i)]->isVisible = i + 1 == picture;
-  for (int tap = 1; tap <= 3; ++tap) drinks_->setTapEnabled(tap, picture == 3 || tap == 2 || (picture == 2 && tap == 1));
+  for (int tap = 1; tap <= 3; ++tap)
+    drinks_->setTapEnabled(tap, picture == 3 || tap == 2 || (picture == 2 && tap == 1));
   const int fryer = upgradeLevel(key, "fryer");
   pattyMs_ = pattyCookMs(upgradeLevel(key, "patties"), fryer);
   sausageMs_ = sausageCookMs(upgradeLevel(key, "sausages"), fryer);

@@ -2,6 +2,8 @@
 // from the saved profile and the console.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "shift_runner.h"
 
 namespace shifttest {
@@ -89,15 +91,17 @@ TEST(ShiftPlay, BackButtonLeavesWithoutSavingTheShift) {
     bool served;
   };
   const Case cases[] = {{"start delay", Script().wait(1000), false},
-                        {"mid-shift", Script().wait(4000)
-                                          .tap(kBreadLeft)
-                                          .tap(kMeatLeft)
-                                          .tap(kTap[1])
-                                          .wait(5200)
-                                          .drag(kGrill1, kBurgerPlate1)
-                                          .offer(kBurgerPlate1)
-                                          .offer(kCup[1])
-                                          .wait(500),
+                        {"mid-shift",
+                         Script()
+                             .wait(4000)
+                             .tap(kBreadLeft)
+                             .tap(kMeatLeft)
+                             .tap(kTap[1])
+                             .wait(5200)
+                             .drag(kGrill1, kBurgerPlate1)
+                             .offer(kBurgerPlate1)
+                             .offer(kCup[1])
+                             .wait(500),
                          true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,7 +161,7 @@ TEST(ShiftPlay, ReplayWithFewerStarsKeepsTheBest) {
 }
 
 // Each upgrade's effect on a device time and on the dish price: a first order is served with an
-// item taken just after the upgraded time, and cannot be served with one taken just before it.
+// item taken just after the upgraded time, and cannot be served with one reached for before it.
 TEST(ShiftPlay, UpgradesSetDeviceTimesAndPrices) {
   enum Device { Patty, Sausage, Fries, Cola, ColaTap1 };
   struct Case {
@@ -193,7 +197,9 @@ TEST(ShiftPlay, UpgradesSetDeviceTimesAndPrices) {
       // The first customer has ordered by 6.5 s; the device starts then.
       Script s;
       s.wait(6500);
-      const long take = c.readyMs + (early ? -150 : 150);
+      // Early by more than the three offers of a drag take together, so none of them finds the
+      // item.
+      const long take = c.readyMs + (early ? -450 : 150);
       switch (c.device) {
         case Patty:
           s.tap(kBreadLeft).tap(kMeatLeft).wait(take).drag(kGrill1, kBurgerPlate1).offer(kBurgerPlate1);
@@ -203,7 +209,7 @@ TEST(ShiftPlay, UpgradesSetDeviceTimesAndPrices) {
           break;
         case Fries:
           // Level 15 opens with a cola and fries; the cola (5000 ms) completes the order.
-          s.tap(kFryer).tap(kTap[1]).wait(take).offer(kFries1).wait(5200 - take).offer(kCup[1]);
+          s.tap(kTap[1]).tap(kFryer).wait(take).offer(kFries1).wait(5200 - take).offer(kCup[1]);
           break;
         case Cola:
           s.tap(kTap[1]).wait(take).offer(kCup[1]);
@@ -218,6 +224,35 @@ TEST(ShiftPlay, UpgradesSetDeviceTimesAndPrices) {
       const long expected = early ? 0 : c.price;
       EXPECT_EQ(num(burgerRecord(dumpSave(dir)), "totalCash"), expected);
     }
+  }
+}
+
+TEST(ShiftPlay, StartLevelTakesARestaurantAndALevel) {
+  struct Case {
+    const char* args;
+    int status;
+    const char* line;  // a console line the run must print, or ""
+  };
+  const Case cases[] = {
+      {"--start-level 3 1", 2, "pantovia: --start-level: restaurant must be 1, 2, 4, 5, 6 or 7, got '3'"},
+      {"--start-level 1 31", 2, "pantovia: --start-level: level must be 1 to 30, got '31'"},
+      {"--start-level 1", 2, "pantovia: --start-level needs RESTAURANT LEVEL"},
+      {"--start-level 1 x", 2, "pantovia: --start-level: level must be 1 to 30, got 'x'"},
+      {"--start-level 2 5", 0, "Restaurant scene game_station_2 is not built yet; level 5 not started"},
+      {"--start-level 1 7", 0, "start game"},
+  };
+  const std::string dir = freshDir("save");
+  const std::string script = dir + "/../quit.txt";
+  {
+    std::FILE* f = std::fopen(script.c_str(), "w");
+    std::fputs("wait 100\nquit\n", f);
+    std::fclose(f);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    RunResult r = runPantovia("--headless --script '" + script + "' --save-dir '" + dir + "' " + c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_TRUE(r.has(c.line));
   }
 }
 

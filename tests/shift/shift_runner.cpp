@@ -1,5 +1,6 @@
 #include "shift_runner.h"
 
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -7,8 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 #include "core/globals.h"
 #include "core/profile.h"
@@ -18,6 +17,10 @@
 namespace shifttest {
 
 namespace fs = std::filesystem;
+
+// Every run starts on the same day, whose date key the seeded profile holds.
+constexpr const char* kStartTime = "2027-01-03T10:00:00";
+constexpr const char* kTodayKey = "132027";
 
 std::string fmt(Point p) {
   std::ostringstream s;
@@ -63,6 +66,8 @@ void seedProfile(const std::string& dir, const Profile& p) {
   game::settings().set("player.xp", nlohmann::json(game::player.xp));
   game::settings().set("player.totalcash", nlohmann::json(500));
   game::settings().set("player.totalgems", nlohmann::json(5));
+  // Today's free spin already taken, so no message opens over the restaurant.
+  game::settings().set("player.lastrewarddate", nlohmann::json(kTodayKey));
   game::settings().reset();
 }
 
@@ -123,8 +128,11 @@ RunResult play(const std::string& saveDir, const Script& script, int level, unsi
   const std::string scriptPath = saveDir + "/../script_" + std::to_string(level) + "_" + std::to_string(seed) + ".txt";
   std::ofstream(scriptPath) << script.text();
   return runCommand(std::string(PANTOVIA_EXE) + " --headless --script '" + scriptPath + "' --save-dir '" + saveDir +
-                    "' --seed " + std::to_string(seed) + " --start-level 1 " + std::to_string(level));
+                    "' --seed " + std::to_string(seed) + " --start-time " + kStartTime + " --start-level 1 " +
+                    std::to_string(level));
 }
+
+RunResult runPantovia(const std::string& args) { return runCommand(std::string(PANTOVIA_EXE) + " " + args); }
 
 nlohmann::json dumpSave(const std::string& saveDir) {
   RunResult r = runCommand(std::string(PANTOVIA_EXE) + " --dump-save '" + saveDir + "'");

@@ -5,10 +5,9 @@
 // Kitchen places below are the burger kitchen's layout with the sizes of its generated art (the
 // bins, stove and plates as the restaurant places them), in content units.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace shifttest {
 
@@ -16,7 +15,8 @@ struct Point {
   float x, y;
 };
 
-// Bread bin (centre x 236, 150 wide, bottom 20 below the screen): left half burger buns, right half hotdog buns.
+// Bread bin (centre x 236, 150 wide, bottom 20 below the screen): left half burger buns, right half
+// hotdog buns.
 constexpr Point kBreadLeft{200, 300}, kBreadRight{272, 300};
 // Meat bin (centre x 386, 100 wide): left half patties, right half sausages.
 constexpr Point kMeatLeft{360, 295}, kMeatRight{410, 295};
@@ -77,6 +77,8 @@ struct RunResult {
 std::string freshDir(const std::string& name);
 // Runs pantovia headless on the script at restaurant 1, `level`.
 RunResult play(const std::string& saveDir, const Script& script, int level, unsigned seed = 1);
+// Runs pantovia with the given arguments (shell words).
+RunResult runPantovia(const std::string& args);
 // The decoded save of dir.
 nlohmann::json dumpSave(const std::string& saveDir);
 // The burger record of a decoded save.

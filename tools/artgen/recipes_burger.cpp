@@ -1,7 +1,7 @@
 // The burger restaurant's kitchen: background, tables, counter, bins, stove, pans, cook items,
-// ketchup, chip fryer, drinks machine and cola fill, garnish, trash bin and every plate dish
-// (the dish pictures are also the order icons). Sizes fit the kitchen's layout so that every
-// device can be touched and no drop target hides under another device.
+// ketchup, chip fryer, drinks machine and cola fill, garnish, trash bin and every plate dish (the
+// dish pictures are also the order icons). Sizes fit the kitchen's layout so that every device can
+// be touched and no drop target hides under another device.
 
 #include <cmath>
 #include <string>
@@ -284,7 +284,8 @@ void trashBin(cairo_t* cr, double w, double h, bool open) {
   cairo_line_to(cr, 9, h - 3);
   cairo_close_path(cr);
   fillShape(cr, {0.30, 0.58, 0.42}, 2.2);
-  for (int i = 1; i < 4; ++i) strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2, darker({0.30, 0.58, 0.42}, 0.3));
+  for (int i = 1; i < 4; ++i)
+    strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2, darker({0.30, 0.58, 0.42}, 0.3));
   if (open) {
     cairo_save(cr);
     cairo_translate(cr, 6, bodyTop);
@@ -386,7 +387,8 @@ ARTGEN_RECIPES {
                cairo_rectangle(cr, 0, 18, w, h - 18);
                setColor(cr, kCounterWood);
                cairo_fill(cr);
-               for (int i = 0; i < 12; ++i) strokeLine(cr, i * 40 + 20, 44, i * 40 + 20, h, 1.5, darker(kCounterWood, 0.18));
+               for (int i = 0; i < 12; ++i)
+                 strokeLine(cr, i * 40 + 20, 44, i * 40 + 20, h, 1.5, darker(kCounterWood, 0.18));
                cairo_rectangle(cr, 0, 30, w, h - 30);
                setColor(cr, {0.86, 0.88, 0.90});
                cairo_fill(cr);
@@ -417,7 +419,8 @@ ARTGEN_RECIPES {
                [n](cairo_t* cr, double w, double h) { drinksMachine(cr, w, h, n); }});
   }
 
-  // Bread bin: burger buns on the left half; the right picture lays hotdog buns over the right half.
+  // Bread bin: burger buns on the left half; the right picture lays hotdog buns over the right
+  // half.
   addRecipe({"art/burger_bread_bin_0.png", 150, 70, "burger", [](cairo_t* cr, double w, double h) {
                tray(cr, 2, 4, w - 4, h - 6);
                bunPile(cr, 10, w / 2 - 4, 20, false);
@@ -443,9 +446,10 @@ ARTGEN_RECIPES {
 
   // The stove: a grill top for the two pans and a griddle for sausages on the right.
   addRecipe({"art/burger_cooker_1.png", 170, 130, "burger", [](cairo_t* cr, double w, double h) {
-               roundedRectPath(cr, 3, 12, w - 6, h - 12, 8);
+               // The body keeps clear of the picture's left edge, where the hotdog plates end.
+               roundedRectPath(cr, 14, 12, w - 17, h - 12, 8);
                fillShape(cr, darkGrey, 2.4);
-               roundedRectPath(cr, 10, 18, w - 20, 58, 6);
+               roundedRectPath(cr, 20, 18, w - 30, 58, 6);
                fillShape(cr, {0.22, 0.22, 0.25}, 1.6, false);
                for (int i = 0; i < 4; ++i) strokeLine(cr, 96, 26 + i * 12, w - 14, 26 + i * 12, 2, {0.45, 0.45, 0.48});
                for (int i = 0; i < 3; ++i) {
@@ -478,9 +482,7 @@ ARTGEN_RECIPES {
                }});
     addRecipe({std::string("art/burger_cooking2_") + s.state + ".png", 44, 14, "burger",
                [c, spoilt, s](cairo_t* cr, double w, double h) {
-                 const Rgb col = std::string(s.state) == "raw" ? lighter(kSausage, 0.35)
-                                 : spoilt                       ? c
-                                                                : kSausage;
+                 const Rgb col = std::string(s.state) == "raw" ? lighter(kSausage, 0.35) : spoilt ? c : kSausage;
                  roundedRectPath(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
                  fillShape(cr, col, 1.6);
                  if (!spoilt && std::string(s.state) == "cooked")
@@ -497,8 +499,8 @@ ARTGEN_RECIPES {
              [](cairo_t* cr, double w, double h) { chipFryer(cr, w, h, false); }});
   addRecipe({"art/burger_chip_fryer_1.png", 76, 80, "burger",
              [](cairo_t* cr, double w, double h) { chipFryer(cr, w, h, true); }});
-  addRecipe({"art/burger_dish_fries.png", 26, 32, "burger",
-             [](cairo_t* cr, double w, double h) { friesPortion(cr, w, h); }});
+  addRecipe(
+      {"art/burger_dish_fries.png", 26, 32, "burger", [](cairo_t* cr, double w, double h) { friesPortion(cr, w, h); }});
 
   addRecipe({"art/burger_dish_cola.png", 26, 40, "burger",
              [](cairo_t* cr, double w, double h) { colaCup(cr, w / 2, 12, w - 4, h - 14, 1, true); }});
@@ -547,16 +549,16 @@ ARTGEN_RECIPES {
 
   addRecipe({"art/burger_bin_close.png", 56, 66, "burger",
              [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, false); }});
-  addRecipe({"art/burger_bin_open.png", 56, 74, "burger",
-             [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, true); }});
+  addRecipe(
+      {"art/burger_bin_open.png", 56, 74, "burger", [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, true); }});
 
   // Every burger plate dish, named by what lies on the bun.
   const struct {
     const char* key;
     bool meat, lettuce, tomato;
-  } kBurgers[] = {{"b", false, false, false},  {"bb", true, false, false}, {"bbl", true, true, false},
-                  {"bblt", true, true, true},  {"bbt", true, false, true}, {"blt", false, true, true},
-                  {"bl", false, true, false},  {"bt", false, false, true}};
+  } kBurgers[] = {{"b", false, false, false}, {"bb", true, false, false}, {"bbl", true, true, false},
+                  {"bblt", true, true, true}, {"bbt", true, false, true}, {"blt", false, true, true},
+                  {"bl", false, true, false}, {"bt", false, false, true}};
   for (const auto& b : kBurgers) {
     const bool m = b.meat, l = b.lettuce, t = b.tomato;
     addRecipe({std::string("art/burger_dish_burger_") + b.key + ".png", 50, 36, "burger",

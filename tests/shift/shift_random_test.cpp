@@ -1,0 +1,143 @@
+// Random play: shifts of random levels with random upgrades and progress, random taps, drags and
+// presses at random times. The program must finish every shift cleanly and its books must agree.
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "shift_runner.h"
+
+namespace shifttest {
+namespace {
+
+using nlohmann::json;
+
+long num(const json& j, const std::string& key) {
+  return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0;
+}
+
+int customersOfLevel(int level) { return level == 1 ? 5 : level == 2 ? 7 : level == 3 ? 9 : 10; }
+
+TEST(ShiftRandom, RandomPlayKeepsTheBooksStraight) {
+  const char* kItems[] = {"bbuns", "patties", "lettuce", "tomatoes",  "sbuns",      "sausages", "ketchup",
+                          "cola",  "fries",   "fryer",   "deepfryer", "cdispenser", "tables"};
+  const std::vector<Point> kPlaces = {
+      kBreadLeft, kBreadRight,   kMeatLeft,     kMeatRight,    kGrill1,       kGrill2, kSausage1,
+      kSausage2,  kBurgerPlate1, kBurgerPlate2, kHotdogPlate1, kHotdogPlate2, kTap[0], kTap[1],
+      kTap[2],    kCup[0],       kCup[1],       kCup[2],       kFryer,        kFries1, kFries2,
+      kKetchup,   kLettuce,      kTomato,       kGarnishLeft,  kGarnishRight, kTrash,  kZone[0],
+      kZone[1],   kZone[2],      kCash[0],      kCash[1],      kCash[2]};
+  std::mt19937 rng(20270103);
+  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto place = [&]() -> Point {
+    // Below the HUD row: the back button and the end overlay's close button would lead off to the
+    // map and its shops, whose spending is no part of a shift.
+    if (upTo(0, 3) == 0) return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))};
+    return kPlaces[static_cast<size_t>(upTo(0, static_cast<int>(kPlaces.size()) - 1))];
+  };
+
+  const int kShifts = 14;
+  for (int shift = 0; shift < kShifts; ++shift) {
+    const int level = upTo(1, 30);
+    Profile p;
+    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
+    p.maxLevelReached = upTo(0, 30);
+    p.playerLevel = upTo(1, 12);
+    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
+    const std::string dir = freshDir("shift" + std::to_string(shift));
+    seedProfile(dir, p);
+
+    Script s;
+    long t = 0;
+    const Point kSources[] = {kGrill1, kGrill2, kSausage1, kSausage2, kLettuce, kTomato, kKetchup};
+    const Point kPlates[] = {kBurgerPlate1, kBurgerPlate2, kHotdogPlate1, kHotdogPlate2};
+    const Point kServed[] = {kBurgerPlate1, kBurgerPlate2, kHotdogPlate1, kHotdogPlate2, kCup[0],
+                             kCup[1],       kCup[2],       kFries1,       kFries2};
+    auto pick = [&](const auto& list) {
+      return list[static_cast<size_t>(upTo(0, static_cast<int>(std::size(list)) - 1))];
+    };
+    while (t < 150000) {
+      switch (upTo(0, 11)) {
+        case 0:
+        case 1: {
+          const long w = upTo(20, 2500);
+          s.wait(w);
+          t += w;
+          break;
+        }
+        case 2:
+          s.tap(place());
+          break;
+        case 3: {
+          const long ms = upTo(0, 400);
+          s.drag(place(), place(), ms);
+          t += ms;
+          break;
+        }
+        case 4:
+          // A press held across time.
+          {
+            const Point a = place(), b = place();
+            const long w = upTo(0, 3000);
+            s.line("press " + std::to_string(a.x) + " " + std::to_string(a.y)).wait(w);
+            s.line("release " + std::to_string(b.x) + " " + std::to_string(b.y));
+            t += w;
+          }
+          break;
+        // The rest play like a hurried cook: start devices, build dishes, serve, collect.
+        case 5:
+          s.tap(pick(std::vector<Point>{kBreadLeft, kBreadRight, kMeatLeft, kMeatRight, kFryer, kTap[0], kTap[1],
+                                        kTap[2], kGarnishLeft, kGarnishRight}));
+          break;
+        case 6:
+        case 7:
+          s.drag(pick(kSources), pick(kPlates), 60);
+          t += 60;
+          break;
+        case 8:
+        case 9:
+          s.drag(pick(kServed), upTo(0, 5) == 0 ? kTrash : pick(kZone), 60);
+          t += 60;
+          break;
+        case 10:
+          s.tap(pick(kCash));
+          break;
+        default:
+          s.drag(pick(kSources), kTrash, 60);
+          t += 60;
+      }
+    }
+    SCOPED_TRACE("shift " + std::to_string(shift) + " level " + std::to_string(level));
+    RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1));
+    ASSERT_EQ(r.status, 0);
+    for (const auto& l : r.lines) {
+      ASSERT_EQ(l.find("runtime error"), std::string::npos) << l;
+      ASSERT_EQ(l.find("Sanitizer"), std::string::npos) << l;
+    }
+    const json save = dumpSave(dir);
+    const json rec = burgerRecord(save);
+    EXPECT_GE(num(save, "player.totalcash"), 500);
+    EXPECT_LE(num(rec, "totalHappyCust") + num(rec, "totalLostCust"), customersOfLevel(level));
+    EXPECT_GE(num(rec, "totalStars"), 0);
+    EXPECT_LE(num(rec, "totalStars"), 3);
+    const std::string key = std::to_string(level);
+    if (rec.contains("level") && rec["level"].contains(key)) {
+      const int stars = rec["level"][key].value("starsEarned", -1);
+      EXPECT_GE(stars, 0);
+      EXPECT_LE(stars, 3);
+    }
+    // The earnings booked in the record are what the wallet got, less the tips.
+    EXPECT_EQ(num(save, "player.totalcash") - 500, num(rec, "totalCash") + num(rec, "totalTips"));
+    const long playerLevel = num(save, "player.level");
+    EXPECT_GE(playerLevel, p.playerLevel);
+    EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
+    EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
+    EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
+  }
+}
+
+}  // namespace
+}  // namespace shifttest
