@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json_values.h"
+
 namespace game {
 
 Player player;
@@ -39,7 +41,7 @@ int upgradeLevel(const std::string& upgradeKey, const std::string& item) {
   if (k == player.upgrades->end() || !k->is_object()) return 0;
   auto i = k->find(item);
   if (i == k->end() || !i->is_number()) return 0;
-  return i->get<int>();
+  return static_cast<int>(wholeClamped(i->get<double>(), 0, 3));
 }
 
 bool sfxOn() { return sfx && *sfx == 1; }

@@ -67,9 +67,10 @@ extern std::vector<std::string> appleProductList2, googleProductList2;  // gem p
 // The app store's products of the shop that loaded products last, by pack number 1..7.
 extern std::map<int, pv::StoreProduct> validProducts;
 
-// Restaurant record of index 1..7 (element of player.resto).
+// Restaurant record of index 1..7 (element of player.resto; loadData makes all seven). Throws on
+// another index: use the helpers of core/profile.h where an index may be out of range.
 nlohmann::json& restoRecord(int index);
-// Upgrade level of an item (0 when absent or not a number).
+// Upgrade level of an item, 0..3 (0 when absent or not a number).
 int upgradeLevel(const std::string& upgradeKey, const std::string& item);
 
 // True while sfx / music is 1.

@@ -80,6 +80,9 @@ void startup() {
   pv::hideStatusBar();
   // 3. The store knows its folder; nothing is read yet.
   settings().setDirectory(defaultSaveDirectory());
+  // Scripted runs play whole shifts in milliseconds; waiting for the disk at every save would
+  // dominate them.
+  settings().setSyncWrites(!pv::rt().headless);
   // 4., 5.
   reportInstall();
   registerDelegateListener();

@@ -63,6 +63,8 @@ std::int64_t achievementTarget(const std::string& key) {
 }
 
 constexpr std::int64_t kMaxWhole = std::int64_t{1} << 53;  // exact in a JSON number read as double
+// Far above any level a player reaches; keeps level arithmetic clear of overflow.
+constexpr std::int64_t kMaxPlayerLevel = 1000000;
 
 const std::vector<std::string> kTotals = {"totalCash",        "totalTips",       "totalMissedTips", "totalStars",
                                           "totalBurgersSold", "totalHotdogsSold", "totalFemaleCust", "totalMaleCust",
@@ -291,7 +293,7 @@ void loadData() {
   }
   player.achievements = achievements;
 
-  player.level = static_cast<int>(storedWhole("player.level", 1, 1, std::numeric_limits<int>::max()));
+  player.level = static_cast<int>(storedWhole("player.level", 1, 1, kMaxPlayerLevel));
   player.xp = storedWhole("player.xp", 0, 0, kMaxWhole);
   player.totalcash = storedWhole("player.totalcash", 500, 0, kMaxWhole);
   player.totalgems = storedWhole("player.totalgems", 5, 0, kMaxWhole);

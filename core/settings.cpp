@@ -118,6 +118,7 @@ struct Settings::Impl {
   // The file on disk could not be decoded: it is moved aside before anything overwrites it.
   bool keepAsidePending = false;
   bool writesEnabled = true;
+  bool syncWrites = true;
 };
 
 Settings::Settings() : impl_(std::make_shared<Impl>()) {}
@@ -181,7 +182,7 @@ bool Settings::save() {
     pv::print("Couldn't save settings: " + tmp + ": " + std::strerror(errno));
     return false;
   }
-  bool ok = writeAll(fd, scrambled) && ::fsync(fd) == 0;
+  bool ok = writeAll(fd, scrambled) && (!impl_->syncWrites || ::fsync(fd) == 0);
   int err = errno;
   if (::close(fd) != 0 && ok) {
     ok = false;
@@ -196,7 +197,7 @@ bool Settings::save() {
     ::unlink(tmp.c_str());
     return false;
   }
-  syncDirectory(dir_);
+  if (impl_->syncWrites) syncDirectory(dir_);
   return true;
 }
 
@@ -246,6 +247,8 @@ bool Settings::loadFromContent(const std::string& content) {
 }
 
 void Settings::setWritesEnabled(bool on) { impl_->writesEnabled = on; }
+
+void Settings::setSyncWrites(bool on) { impl_->syncWrites = on; }
 
 bool Settings::loaded() const { return impl_->loaded; }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,10 +22,14 @@ class Settings {
   const std::string& directory() const { return dir_; }
   std::string filePath() const;
 
-  // Reads and decodes the file; an unreadable or undecodable file gives an empty store
-  // (console line "Couldn't load settings: " + reason); success prints "Loaded settings".
+  // Reads and decodes the file. No file, or one that cannot be opened: console line
+  // "Couldn't load settings: " + reason and an empty store. Otherwise "Loaded settings"; a file that
+  // does not decode to a JSON object gives an empty store and is moved aside to "settings.json.bad"
+  // before the first save writes over it.
   void load();
-  // Writes the whole store, scrambled (temporary file, flush, rename).
+  // Writes the whole store, scrambled, to a temporary file in the same folder and renames it over
+  // the save. A failure is one console line ("Couldn't save settings: ...") and false; the store in
+  // memory keeps its values.
   bool save();
 
   // A stored value, or nullptr when the key is absent.
@@ -44,6 +49,10 @@ class Settings {
   bool loadFromContent(const std::string& content);
   // While off, save() encodes and scrambles the store but writes no file (fuzzing, benchmarks).
   void setWritesEnabled(bool on);
+  // While on (the default), each save reaches the disk (fsync) before it replaces the old file, so
+  // even a power cut leaves the old or the new save. Headless runs turn it off: a kill still leaves
+  // a whole file, since the rename is atomic either way.
+  void setSyncWrites(bool on);
 
   // True once load() has run.
   bool loaded() const;

@@ -452,6 +452,7 @@ TEST_F(SoundTest, MusicStartStopsTheOldChannelAndLoopsOnAFreeOne) {
   game::playMusic("pv_menu");
   int first = game::availableChannel;
   ASSERT_NE(first, 0);
+  ASSERT_FALSE(pv::rt().audio.records().empty());
   EXPECT_TRUE(pv::rt().audio.isPlaying(first));
   const auto& rec = pv::rt().audio.records().back();
   EXPECT_EQ(rec.op, "play");
@@ -489,6 +490,28 @@ TEST(Config, PlatformLaysOutTheLandscapeContentArea) {
   EXPECT_FLOAT_EQ(m.contentScale, 1024.0f / 480.0f);
   EXPECT_NEAR(m.screenOriginY, -(768.0f / m.contentScale - 320.0f) / 2, 1e-3);
   EXPECT_NEAR(m.screenOriginX, 0, 1e-3);
+}
+
+}  // namespace
+
+namespace {
+
+// The game's own resources: every sound key finds its file, and the confetti description plays.
+TEST_F(RuntimeTest, ShippedSoundsAndConfettiLoad) {
+  pv::rt().resourceDir = PANTOVIA_RESOURCES;
+  pv::rt().audio.open(true);
+  game::sounds.clear();
+  game::loadSounds();
+  ASSERT_EQ(game::sounds.size(), 11u);
+  for (const auto& [key, id] : game::sounds) EXPECT_GT(pv::rt().audio.lengthMs(id), 0) << key;
+  game::sounds.clear();
+
+  auto em = game::particleDesigner::emitterFromFile("confetti.json");
+  pv::rt().stage.sceneLayer().insert(em);
+  pv::rt().advance(500);
+  EXPECT_GT(em->particleCount(), 0);
+  EXPECT_FALSE(printedStart("emitterFromFile: "));
+  em->removeSelf();
 }
 
 }  // namespace

@@ -54,6 +54,25 @@ TEST(Startup, LaunchNotificationAndPlatformServicesComeFirst) {
   EXPECT_LT(ads, online);
 }
 
+TEST(Startup, NotificationsWhileRunningAndAfterSuspend) {
+  struct Case { const char* script; const char* alert; };
+  const Case cases[] = {
+      {"wait 100\nnotify local Spin now\nwait 100\nalert 1\n", "ALERT Pantovia | Spin now | OK"},
+      {"wait 100\nnotify remote Pushed\nwait 100\n", nullptr},
+      {"wait 100\nsuspend\nwait 100\nresume\nwait 100\n", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.script);
+    coretest::TempDir dir;
+    auto r = coretest::playHeadless(dir.path(), c.script);
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(findLine(r.lines, "ALERT Pantovia | ") >= 0, c.alert != nullptr) << r.out;
+    if (c.alert) {
+      EXPECT_GE(findLine(r.lines, c.alert), 0) << r.out;
+    }
+  }
+}
+
 TEST(Startup, ProbeDecidesIsOnline) {
   // A loopback listener the probe can reach; nothing leaves this machine.
   int srv = socket(AF_INET, SOCK_STREAM, 0);
