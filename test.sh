@@ -24,4 +24,7 @@ cmake -S . -B "$prefix-asan" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DPANTOVIA_SANITI
 cmake --build "$prefix-asan" -j"$jobs"
 ctest --test-dir "$prefix-asan" --output-on-failure -j"$jobs"
 
+echo "== save-file fuzzing (short run)"
+FUZZ_BUILD_DIR="$PWD/$prefix-fuzz" bash tools/fuzz_save/run_fuzz.sh "${PANTOVIA_FUZZ_SECONDS:-30}" 4
+
 echo "== all tests passed"
