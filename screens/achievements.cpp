@@ -38,22 +38,12 @@ const Achievement kAchievements[] = {
     {14, "comp_seafood2", "Complete Fish & Company", 150, 1, 1},
 };
 constexpr int kCount = 14;
-constexpr float kRowW = 380, kRowH = 50;
-const pv::Color kRowText{68 / 255.f, 46 / 255.f, 21 / 255.f, 1};
 
 enum class RowState { Claimed, InProgress, Claimable };
 
 RowState stateOf(const Achievement& a) {
   if (achievementClaimed(a.name)) return RowState::Claimed;
   return achievementProgress(a.name) < a.endprogress ? RowState::InProgress : RowState::Claimable;
-}
-
-pv::Ref<pv::Text> rowText(pv::Group* row, const std::string& s, float x, float y, float size) {
-  auto t = pv::newText(s, x, y, fontname, size, row);
-  t->anchorX = 0;
-  t->align = pv::TextAlign::Left;
-  t->setFillColor(kRowText);
-  return t;
 }
 
 }  // namespace
@@ -63,67 +53,34 @@ void AchievementsOverlay::create(const pv::Params&) {
   latch_ = newLatch();
   pv::Group& g = view();
   auto frame = addDialogFrame(g);
-  auto close = addImage(g, "art/dialog_btnx.png", frame.right - 10, frame.top + 14);
+  auto close = addCloseImage(g, frame);
   addImage(g, "art/dialog_achievements.png", kCx, frame.top + 25);
   addImage(g, "art/dialog_shoppanel.png", kCx, kCy + 12);
   buildList(true);
-
-  Latch latch = latch_;
-  ButtonOptions o;
-  o.inert = latch_;
-  makeButton(
-      close,
-      [latch] {
-        *latch = true;
-        pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200);
-      },
-      o);
+  makeExitButton(close, latch_, [] { pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200); });
 }
 
 void AchievementsOverlay::buildList(bool animate) {
   using namespace ui;
   if (list_) list_->removeSelf();
   Latch latch = latch_;
-  pv::TableViewDef def;
-  def.left = kCx - 190;
-  def.top = kCy - 103;
-  def.width = 380;
-  def.height = 230;
-  def.hideBackground = true;
-  def.noLines = true;
-  def.rowTouchDelay = 10;
+  pv::TableViewDef def = panelListDef();
   def.onRowRender = [this, latch, animate](pv::RowRenderEvent& e) {
     if (e.index < 1 || e.index > kCount) return;
     const Achievement& a = kAchievements[e.index - 1];
     const RowState state = stateOf(a);
     pv::Group* row = e.row;
-    auto bg = pv::newImage("art/dialog_rowbg.png", kRowW, kRowH, row);
-    bg->x = kRowW / 2;
-    bg->y = kRowH / 2;
-    auto icon =
-        pv::newImage(state == RowState::Claimed ? "art/dialog_pizza.png" : "art/dialog_pizzabw.png", 63, 45, row);
-    icon->x = 4 + 31.5f;
-    icon->y = kRowH / 2;
+    addRowBackground(row);
+    addRowIcon(row, state == RowState::Claimed ? "art/dialog_pizza.png" : "art/dialog_pizzabw.png");
 
     pv::ImageButtonDef b;
     b.defaultFile = "art/dialog_btnclaim.png";
     b.width = 84;
     b.height = 44;
     b.id = a.id;
-    b.onEvent = [latch](pv::ButtonEvent& ev) {
-      if (!ev.target) return;
-      if (ev.phase == pv::TouchPhase::Began && !*latch) {
-        sfxPlay("sfx_tap");
-        ev.target->xScale = ev.target->yScale = 1.1f;
-      } else {
-        ev.target->xScale = ev.target->yScale = 1.f;
-      }
-    };
+    b.onEvent = pressLooks(latch, 1.1f, true);
     const int id = a.id;
-    b.onRelease = [this, latch, id](pv::ButtonEvent&) {
-      if (*latch) return;
-      pv::rt().post([this, id] { claimReward(id); }, owner());
-    };
+    b.onRelease = liveRelease(latch, [this, id] { pv::rt().post([this, id] { claimReward(id); }, owner()); });
     auto claim = pv::newImageButton(b, row);
     claim->name = std::string("claim_") + a.name;
     claim->x = kRowW - 5 - 42;
@@ -131,24 +88,9 @@ void AchievementsOverlay::buildList(bool animate) {
     if (state != RowState::Claimable) claim->setEnabled(false);
     if (state == RowState::Claimed) claim->alpha = 0.5f;
 
-    rowText(row, a.title, 70, kRowH / 2 - 10, 14);
-    // Reward line. The icons follow the measured text, so a three-digit reward makes its own room.
-    auto t = rowText(row, "Reward: " + num(a.rewardcoins), 70, kRowH / 2 + 5, 12);
-    float x = 70 + t->width + 1;
-    auto coin = pv::newImage("art/icon_coin.png", 21, 18, row);
-    coin->xScale = coin->yScale = 0.6f;
-    coin->anchorX = 0;
-    coin->x = x;
-    coin->y = kRowH / 2 + 5;
-    x += 21 * 0.6f + 1;
-    if (a.rewardgems > 0) {
-      auto tg = rowText(row, " +" + num(a.rewardgems), x, kRowH / 2 + 5, 12);
-      auto gem = pv::newImage("art/icon_gem.png", 21, 18, row);
-      gem->xScale = gem->yScale = 0.6f;
-      gem->anchorX = 0;
-      gem->x = tg->x + tg->width + 1;
-      gem->y = kRowH / 2 + 5;
-    }
+    addRowText(row, a.title, kRowH / 2 - 10, 14);
+    addCoinGemLine(row, "Reward: " + num(a.rewardcoins), a.rewardgems > 0 ? " +" + num(a.rewardgems) : "",
+                   kRowH / 2 + 5);
     auto bar = pv::newRect(kRowW / 2 - 118 + 90, kRowH / 2 + 13 + 5, 184, 8, row);
     bar->setFillColor(0, 0, 0);
     auto progress = pv::newProgressView(180, 10, animate, row);
@@ -156,19 +98,10 @@ void AchievementsOverlay::buildList(bool animate) {
     progress->y = kRowH / 2 + 13;
     progress->setProgress(static_cast<float>(achievementProgress(a.name)) / static_cast<float>(a.endprogress));
 
-    auto veil = pv::newImage("art/dialog_rowbg.png", kRowW, kRowH, row);
-    veil->x = kRowW / 2;
-    veil->y = kRowH / 2;
-    veil->fill = {0, 0, 0, 1};
-    veil->alpha = state == RowState::InProgress ? 0.6f : 0.f;
+    addRowVeil(row, state == RowState::InProgress ? 0.6f : 0.f);
   };
   auto table = pv::newTableView(def, &view());
-  for (int i = 0; i < kCount; ++i) {
-    pv::RowDef rd;
-    rd.height = kRowH;
-    rd.rowColor = {1, 1, 1, 0};
-    table->insertRow(rd);
-  }
+  addPanelRows(*table, kCount);
   list_ = table;
 }
 
@@ -183,13 +116,9 @@ void AchievementsOverlay::claimReward(int id) {
   player.totalgems += a.rewardgems;
   settings().set("player.totalgems", player.totalgems);
   settings().set("player.achievements", player.achievements);
-  if (GameScene* map = findScene("game"); map && map->hasUpdateText()) map->updateText();
+  ui::refreshMapCounters();
   ui::sfxPlay("sfx_coins");
   buildList(false);
-}
-
-void AchievementsOverlay::onHide(pv::Phase phase, pv::Scene*) {
-  if (phase == pv::Phase::Will && latch_) *latch_ = true;
 }
 
 }  // namespace game

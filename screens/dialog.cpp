@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/globals.h"
-#include "core/particle_designer.h"
 #include "core/profile.h"
 #include "core/scene_interface.h"
 #include "core/services.h"
@@ -22,13 +21,10 @@ namespace game {
 
 namespace {
 
-pv::SceneOptions slide(pv::Effect effect, int ms, pv::Params params = {}) {
-  pv::SceneOptions o;
-  o.effect = effect;
-  o.time = ms;
-  o.isModal = true;
-  o.params = std::move(params);
-  return o;
+// The card over the map and the chooser over a restaurant both lead back to the map.
+void backToMap() {
+  pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
+  pv::rt().scenes.gotoScene("game", ui::slideOptions(pv::Effect::SlideLeft, 200));
 }
 
 }  // namespace
@@ -55,6 +51,13 @@ void startLevel(int level, const ui::Latch& latch) {
     enter();
 }
 
+void showLevelChooser(pv::Effect effect, std::optional<int> resto) {
+  pv::Params p;
+  p.num["which_overlay"] = 1;
+  if (resto) p.num["which_resto"] = *resto;
+  pv::rt().scenes.showOverlay("ov_dialog", ui::slideOptions(effect, 200, p));
+}
+
 void DialogOverlay::create(const pv::Params& params) {
   using namespace ui;
   latch_ = newLatch();
@@ -65,20 +68,7 @@ void DialogOverlay::create(const pv::Params& params) {
 
   pv::Group& g = view();
   frame_ = addDialogFrame(g);
-  if (overMap_) {
-    auto close = addImage(g, "art/dialog_btnx.png", frame_.right - 10, frame_.top + 14);
-    Latch latch = latch_;
-    ButtonOptions o;
-    o.inert = latch_;
-    makeButton(
-        close,
-        [latch] {
-          *latch = true;
-          pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-          pv::rt().scenes.gotoScene("game", slide(pv::Effect::SlideLeft, 200));
-        },
-        o);
-  }
+  if (overMap_) makeExitButton(addCloseImage(g, frame_), latch_, backToMap);
   if (whichOverlay_ == 2)
     buildCard();
   else if (whichOverlay_ == 1)
@@ -93,28 +83,12 @@ void DialogOverlay::buildCard() {
   const float px = panel->x, py = panel->y;
 
   auto play = addImage(g, "art/dialog_btnplay.png", kCx, kH * 0.75f + 35);
-  {
-    Latch latch = latch_;
-    ButtonOptions o;
-    o.inert = latch_;
-    const int resto = which_resto;
-    makeButton(
-        play,
-        [latch, resto] {
-          *latch = true;
-          pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-          pv::rt().timers.performWithDelay(
-              400,
-              [resto] {
-                pv::Params p;
-                p.num["which_overlay"] = 1;
-                p.num["which_resto"] = resto;
-                pv::rt().scenes.showOverlay("ov_dialog", slide(pv::Effect::SlideLeft, 200, p));
-              },
-              1, pv::kProgramOwner);
-        },
-        o);
-  }
+  const int resto = which_resto;
+  makeExitButton(play, latch_, [resto] {
+    pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
+    pv::rt().timers.performWithDelay(
+        400, [resto] { showLevelChooser(pv::Effect::SlideLeft, resto); }, 1, pv::kProgramOwner);
+  });
 
   long long stars = 0;
   const int maxLevel = maxLevelReached(which_resto);
@@ -150,7 +124,7 @@ void DialogOverlay::claimDailyReward() {
   if (earningsText_) earningsText_->setText("0");
   setRestoText(which_resto, "lastRewardClaimed", utcDateText());
   saveResto();
-  if (GameScene* map = findScene("game"); map && map->hasUpdateText()) map->updateText();
+  ui::refreshMapCounters();
 }
 
 void DialogOverlay::buildChooser() {
@@ -162,38 +136,18 @@ void DialogOverlay::buildChooser() {
   addImage(g, "art/dialog_chooselevel.png", kCx, frame_.top + 25);
 
   const float buttonsY = kH * 0.75f + 35;
-  if (!overMap_) {
-    auto home = addImage(g, "art/dialog_btnhome.png", kCx - 185, buttonsY);
-    Latch latch = latch_;
-    ButtonOptions o;
-    o.inert = latch_;
-    o.tap = Tap::OnRelease;
-    makeButton(
-        home,
-        [latch] {
-          *latch = true;
-          pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-          pv::rt().scenes.gotoScene("game", slide(pv::Effect::SlideLeft, 200));
-        },
-        o);
-  }
+  if (!overMap_)
+    makeExitButton(addImage(g, "art/dialog_btnhome.png", kCx - 185, buttonsY), latch_, backToMap, Tap::OnRelease);
   auto upgrades = addImage(g, "art/dialog_btnupgrades.png", kCx, buttonsY);
-  {
-    Latch latch = latch_;
-    ButtonOptions o;
-    o.inert = latch_;
-    o.tap = Tap::OnRelease;
-    makeButton(
-        upgrades,
-        [latch] {
-          *latch = true;
-          pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-          pv::Params p;
-          p.num["which_resto"] = which_resto;
-          pv::rt().scenes.showOverlay("ov_upgrades", slide(pv::Effect::SlideLeft, 200, p));
-        },
-        o);
-  }
+  makeExitButton(
+      upgrades, latch_,
+      [] {
+        pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
+        pv::Params p;
+        p.num["which_resto"] = which_resto;
+        pv::rt().scenes.showOverlay("ov_upgrades", slideOptions(pv::Effect::SlideLeft, 200, p));
+      },
+      Tap::OnRelease);
 
   pv::ScrollViewDef so;
   so.left = kCx - panelW / 2;
@@ -221,15 +175,10 @@ void DialogOverlay::buildChooser() {
     def.labelYOffset = 25;
     def.id = n;
     Latch latch = latch_;
-    def.onEvent = [latch](pv::ButtonEvent& e) {
-      if (!e.target) return;
-      const bool grow = e.phase == pv::TouchPhase::Began && !*latch;
-      e.target->xScale = e.target->yScale = grow ? 1.1f : 1.f;
-    };
-    def.onRelease = [n, maxLevel, latch](pv::ButtonEvent&) {
-      if (*latch) return;
+    def.onEvent = pressLooks(latch, 1.1f, false);
+    def.onRelease = liveRelease(latch, [n, maxLevel, latch] {
       if (n - 1 <= maxLevel) startLevel(n, latch);
-    };
+    });
     auto button = pv::newImageButton(def, &scroll->content());
     button->name = "level" + num(n);
     button->x = panelW / 2 - 160 + 80 * c;
@@ -262,41 +211,20 @@ void DialogOverlay::buildChooser() {
   scroll->setScrollHeight((buttonH + 9) * 6 + 20);
 }
 
-void DialogOverlay::onHide(pv::Phase phase, pv::Scene*) {
-  if (phase == pv::Phase::Will && latch_) *latch_ = true;
-}
-
 void DialogSmallOverlay::create(const pv::Params& params) {
   using namespace ui;
   latch_ = newLatch();
   pv::Group& g = view();
   auto frame = addDialogFrame(g, "art/dialog_bg_small.png");
-  auto close = addImage(g, "art/dialog_btnx.png", frame.right - 10, frame.top + 14);
-  ButtonOptions o;
-  o.inert = latch_;
-  Latch latch = latch_;
-  makeButton(
-      close,
-      [latch] {
-        *latch = true;
-        pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-      },
-      o);
+  makeExitButton(addCloseImage(g, frame), latch_, [] { pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300); });
   if (static_cast<int>(params.get("whichmsg", 0)) == 1) {
     sfxPlay("sfx_yay");
-    auto confetti = particleDesigner::emitterFromFile("confetti.json");
-    confetti->x = kCx;
-    confetti->y = 0;
-    g.insert(confetti);
+    addConfetti(g);
     auto t1 = pv::newText("You've earned a", kCx, kCy - 10, fontname, 18, &g);
     t1->setFillColor(1, 1, 1);
     auto t2 = pv::newText("FREE SPIN!", kCx, kCy + 10, fontname, 18, &g);
     t2->setFillColor(1, 1, 1);
   }
-}
-
-void DialogSmallOverlay::onHide(pv::Phase phase, pv::Scene*) {
-  if (phase == pv::Phase::Will && latch_) *latch_ = true;
 }
 
 }  // namespace game

@@ -1,7 +1,6 @@
 // "ov_end_level": stars, earnings, tips and customers of the finished shift, over its restaurant.
 
 #include "core/globals.h"
-#include "core/particle_designer.h"
 #include "core/services.h"
 #include "platform/runtime.h"
 #include "screens/overlays.h"
@@ -51,32 +50,16 @@ void EndLevelOverlay::create(const pv::Params& params) {
 
   showInterstitialAd();
   sfxPlay("sfx_cheer");
-  auto confetti = particleDesigner::emitterFromFile("confetti.json");
-  confetti->x = kCx;
-  confetti->y = 0;
-  g.insert(confetti);
+  addConfetti(g);
 
-  Latch latch = latch_;
-  ButtonOptions o;
-  o.inert = latch_;
-  o.tap = Tap::OnRelease;
-  makeButton(
-      close,
-      [latch] {
-        *latch = true;
+  makeExitButton(
+      close, latch_,
+      [] {
         pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 300);
-        // selectLevel: the chooser of the last card opened, which is the restaurant just played.
-        pv::SceneOptions so;
-        so.effect = pv::Effect::SlideLeft;
-        so.time = 200;
-        so.params.num["which_overlay"] = 1;
-        pv::rt().scenes.showOverlay("ov_dialog", so);
+        // The chooser of the last card opened, which is the restaurant just played.
+        showLevelChooser(pv::Effect::SlideLeft);
       },
-      o);
-}
-
-void EndLevelOverlay::onHide(pv::Phase phase, pv::Scene*) {
-  if (phase == pv::Phase::Will && latch_) *latch_ = true;
+      Tap::OnRelease);
 }
 
 }  // namespace game

@@ -40,13 +40,9 @@ constexpr std::array<Completion, 6> kCompletions{{{1, "comp_burger"},
                                                   {6, "comp_sports"},
                                                   {7, "comp_seafood2"}}};
 
+// How the map opens its overlays.
 pv::SceneOptions overlayOptions(pv::Params params = {}) {
-  pv::SceneOptions o;
-  o.effect = pv::Effect::SlideLeft;
-  o.time = 200;
-  o.isModal = true;
-  o.params = std::move(params);
-  return o;
+  return ui::slideOptions(pv::Effect::SlideLeft, 200, std::move(params));
 }
 
 }  // namespace
@@ -133,8 +129,8 @@ void MapScene::create(const pv::Params&) {
     t->anchorY = 0.5f;
     return t;
   };
-  coins_ = headerText(player.totalcash, coinPanel->x - 19, false);
-  gems_ = headerText(player.totalgems, gemPanel->x - 19, false);
+  balance_.coins = headerText(player.totalcash, coinPanel->x - 19, false);
+  balance_.gems = headerText(player.totalgems, gemPanel->x - 19, false);
   headerText(player.xp, xpPanel->x - 19, false);
   headerText(player.level, levelBadge->x, true);
 
@@ -185,10 +181,7 @@ void MapScene::hideCover() {
   if (cover_) cover_->isVisible = false;
 }
 
-void MapScene::updateText() {
-  if (coins_) coins_->setText(ui::num(player.totalcash));
-  if (gems_) gems_->setText(ui::num(player.totalgems));
-}
+void MapScene::updateText() { balance_.refresh(); }
 
 void MapScene::onAreaTouch(int id) {
   if (id == 3) {

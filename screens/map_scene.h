@@ -3,6 +3,7 @@
 
 #include "core/scene_interface.h"
 #include "platform/display.h"
+#include "screens/ui.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ class MapScene : public GameScene {
 
  private:
   pv::Ref<pv::RectShape> cover_, leftMask_, rightMask_;
-  pv::Ref<pv::Text> coins_, gems_;
+  ui::Balance balance_;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 
 #include "core/globals.h"
 #include "core/lib_emitter.h"
-#include "core/particle_designer.h"
 #include "core/settings.h"
 #include "platform/log.h"
 #include "platform/physics.h"
@@ -109,27 +108,13 @@ void MinigameScene::create(const pv::Params&) {
   panel->xScale = -1;
   panel->x = screenRight() - panel->width / 2;
   panel->y = screenTop() + 20 - panel->height / 2;
-  auto coinIcon = addImage(g, "art/icon_coin.png", panel->x - 60, panel->y);
-  coinIcon->xScale = coinIcon->yScale = 0.7f;
-  auto gemIcon = addImage(g, "art/icon_gem.png", coinIcon->x + 80, panel->y);
-  gemIcon->xScale = gemIcon->yScale = 0.6f;
-  auto counter = [&](long long v, float x) {
-    auto t = pv::newText(num(v), x + 10, panel->y, fontname, 12, &g);
-    t->anchorX = 0;
-    t->setFillColor(1, 1, 1);
-    return t;
-  };
-  coins_ = counter(player.totalcash, coinIcon->x);
-  gems_ = counter(player.totalgems, gemIcon->x);
+  balance_ = addBalanceCounters(g, panel->x - 60, panel->y, panel->y);
 
   pv::rt().addEnterFrame([this](std::int64_t nowMs) { checkWheelStop(nowMs); }, owner());
   world_->start();
 }
 
-void MinigameScene::refreshCounters() {
-  coins_->setText(ui::num(player.totalcash));
-  gems_->setText(ui::num(player.totalgems));
-}
+void MinigameScene::refreshCounters() { balance_.refresh(); }
 
 void MinigameScene::spinWheel(const pv::Ref<pv::Image>& pressed) {
   if (spinning_) return;
@@ -140,8 +125,9 @@ void MinigameScene::spinWheel(const pv::Ref<pv::Image>& pressed) {
   if (player.freespin == 0) {
     player.totalcash -= kSpinCost;
     settings().set("player.totalcash", player.totalcash);
-    coins_->setText(ui::num(player.totalcash));
-    auto minus = pv::newText("-" + ui::num(kSpinCost), coins_->x + 20, coins_->y, fontname, 18, &view());
+    balance_.coins->setText(ui::num(player.totalcash));
+    auto minus =
+        pv::newText("-" + ui::num(kSpinCost), balance_.coins->x + 20, balance_.coins->y, fontname, 18, &view());
     minus->setFillColor(1, 1, 1);
     pv::Tween tw;
     tw.y = minus->y + 50;
@@ -211,12 +197,7 @@ void MinigameScene::givePrize(int segment) {
   // Saved at the stop too, so leaving the game while the icons fly loses nothing.
   saveTotals();
   spawnRewardIcons(p.icons, static_cast<int>(p.kind));
-  if (segment == 1) {
-    auto confetti = particleDesigner::emitterFromFile("confetti.json");
-    confetti->x = ui::kCx;
-    confetti->y = 0;
-    view().insert(confetti);
-  }
+  if (segment == 1) ui::addConfetti(view());
 }
 
 void MinigameScene::spawnRewardIcons(int count, int kindValue) {
@@ -230,7 +211,7 @@ void MinigameScene::spawnRewardIcons(int count, int kindValue) {
     icon->y = static_cast<float>(pv::rt().random.range(static_cast<int>(pb.yMin), static_cast<int>(pb.yMax)));
     icon->xScale = icon->yScale = 0.1f;
     // Only a gem prize flies to the gem counter; mixed icons all go to the coins.
-    pv::Ref<pv::Text> target = kind == IconKind::Gem ? gems_ : coins_;
+    pv::Ref<pv::Text> target = kind == IconKind::Gem ? balance_.gems : balance_.coins;
     std::weak_ptr<pv::Image> weak = icon;
     std::shared_ptr<Emitter> burst = burst_;
     pv::Tween grow;

@@ -6,6 +6,7 @@
 
 #include "core/scene_interface.h"
 #include "platform/display.h"
+#include "screens/ui.h"
 
 namespace pv {
 class PhysicsWorld;
@@ -33,7 +34,7 @@ class MinigameScene : public GameScene {
   std::shared_ptr<pv::PhysicsBody> body_;
   std::shared_ptr<Emitter> burst_;
   pv::Ref<pv::Image> wheel_, pointer_, spin_, freeSpin_;
-  pv::Ref<pv::Text> coins_, gems_;
+  ui::Balance balance_;
   bool spinning_ = false;
   double startingAngle_ = 0;
   std::int64_t spinStartMs_ = 0;

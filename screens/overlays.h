@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/scene_interface.h"
@@ -22,20 +23,29 @@ namespace game {
 // only writes a console line. Sets the latch so the chooser cannot start twice.
 void startLevel(int level, const ui::Latch& latch);
 
+// Shows the level chooser, sliding in with effect over 200 ms: of restaurant resto, or of the last
+// card opened.
+void showLevelChooser(pv::Effect effect, std::optional<int> resto = std::nullopt);
+
+// An overlay whose controls share one latch (made anew by create), set as soon as it starts to hide.
+class LatchedOverlay : public Overlay {
+ protected:
+  void onHide(pv::Phase phase, pv::Scene*) override {
+    if (phase == pv::Phase::Will && latch_) *latch_ = true;
+  }
+  ui::Latch latch_;
+};
+
 // "ov_dialog": the restaurant card (which_overlay 2) or the level chooser (1).
-class DialogOverlay : public Overlay {
+class DialogOverlay : public LatchedOverlay {
  public:
   void create(const pv::Params& params) override;
-
- protected:
-  void onHide(pv::Phase phase, pv::Scene* parent) override;
 
  private:
   void buildCard();
   void buildChooser();
   // The card's daily reward: 200 coins once per UTC day.
   void claimDailyReward();
-  ui::Latch latch_;
   ui::Frame frame_;
   int whichOverlay_ = 0;
   bool overMap_ = true;
@@ -44,73 +54,49 @@ class DialogOverlay : public Overlay {
 };
 
 // "ov_dialog_small": the free-spin message (whichmsg 1).
-class DialogSmallOverlay : public Overlay {
+class DialogSmallOverlay : public LatchedOverlay {
  public:
   void create(const pv::Params& params) override;
-
- protected:
-  void onHide(pv::Phase phase, pv::Scene* parent) override;
-
- private:
-  ui::Latch latch_;
 };
 
 // "ov_end_level": the results of a finished shift.
-class EndLevelOverlay : public Overlay {
+class EndLevelOverlay : public LatchedOverlay {
  public:
   void create(const pv::Params& params) override;
-
- protected:
-  void onHide(pv::Phase phase, pv::Scene* parent) override;
-
- private:
-  ui::Latch latch_;
 };
 
 // "ov_settings": the effects and music switches.
-class SettingsOverlay : public Overlay {
+class SettingsOverlay : public LatchedOverlay {
  public:
   void create(const pv::Params& params) override;
 
- protected:
-  void onHide(pv::Phase phase, pv::Scene* parent) override;
-
  private:
-  ui::Latch latch_;
   pv::Ref<pv::Image> sfxOn_, sfxOff_, musicOn_, musicOff_;
 };
 
 // "ov_achievements": the fourteen achievements and their claims.
-class AchievementsOverlay : public Overlay {
+class AchievementsOverlay : public LatchedOverlay {
  public:
   void create(const pv::Params& params) override;
-
- protected:
-  void onHide(pv::Phase phase, pv::Scene* parent) override;
 
  private:
   void buildList(bool animate);
   void claimReward(int id);
-  ui::Latch latch_;
   pv::Ref<pv::DisplayObject> list_;
 };
 
 // "ov_upgrades": the upgrade shop of one restaurant.
-class UpgradesOverlay : public Overlay {
+class UpgradesOverlay : public LatchedOverlay {
  public:
   void create(const pv::Params& params) override;
-
- protected:
-  void onHide(pv::Phase phase, pv::Scene* parent) override;
 
  private:
   void buildList(int scrollToRow);
   void buyUpgrade(int row);
-  ui::Latch latch_;
   int resto_ = 1;
   std::string upgradeKey_;
   pv::Ref<pv::DisplayObject> list_;
-  pv::Ref<pv::Text> coins_, gems_;
+  ui::Balance balance_;
   std::shared_ptr<class Emitter> burst_;
 };
 

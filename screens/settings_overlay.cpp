@@ -17,7 +17,7 @@ void SettingsOverlay::create(const pv::Params&) {
   pv::Group& g = view();
   auto frame = addDialogFrame(g);
   addImage(g, "art/dialog_panel_settings.png", kCx, kCy + 10);
-  auto close = addImage(g, "art/dialog_btnx.png", frame.right - 10, frame.top + 14);
+  auto close = addCloseImage(g, frame);
   addImage(g, "art/dialog_gamesettings.png", kCx, frame.top + 25);
 
   sfxOff_ = addImage(g, "art/dialog_tickeroff.png", kCx + 80, kCy - 54);
@@ -56,19 +56,7 @@ void SettingsOverlay::create(const pv::Params&) {
   // Both pictures of a pair take the switch's touches; only the visible one can be touched.
   for (auto& img : {sfxOn_, sfxOff_}) makeButton(img, toggleSfx, o);
   for (auto& img : {musicOn_, musicOff_}) makeButton(img, toggleMusic, o);
-
-  Latch latch = latch_;
-  makeButton(
-      close,
-      [latch] {
-        *latch = true;
-        pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200);
-      },
-      o);
-}
-
-void SettingsOverlay::onHide(pv::Phase phase, pv::Scene*) {
-  if (phase == pv::Phase::Will && latch_) *latch_ = true;
+  makeExitButton(close, latch_, [] { pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200); });
 }
 
 }  // namespace game

@@ -48,7 +48,7 @@ void deliverPack(ShopKind kind, int pack) {
     saveGems();
     saveCoins();
   }
-  if (GameScene* map = findScene("game"); map && map->hasUpdateText()) map->updateText();
+  ui::refreshMapCounters();
   for (ShopKind k : {ShopKind::Coins, ShopKind::Gems})
     if (ShopOverlay* shop = loadedShop(k)) shop->refreshCounters();
 }
@@ -130,22 +130,9 @@ void ShopOverlay::create(const pv::Params&) {
   const bool gems = kind_ == ShopKind::Gems;
   pv::Group& g = view();
   auto frame = addDialogFrame(g);
-  auto close = addImage(g, "art/dialog_btnx.png", frame.right - 10, frame.top + 14);
+  auto close = addCloseImage(g, frame);
   addImage(g, gems ? "art/dialog_shopgems.png" : "art/dialog_shopcoins.png", kCx, frame.top + 25);
-  auto header = addImage(g, "art/dialog_coingempanelbg.png", frame.left, frame.top + 25);
-  header->anchorX = 0;
-  auto coinIcon = addImage(g, "art/icon_coin.png", frame.left + 14, frame.top + 25);
-  coinIcon->xScale = coinIcon->yScale = 0.7f;
-  auto gemIcon = addImage(g, "art/icon_gem.png", coinIcon->x + 80, frame.top + 25);
-  gemIcon->xScale = gemIcon->yScale = 0.6f;
-  auto counter = [&](long long v, float x) {
-    auto t = pv::newText(num(v), x + 10, frame.top + 26, fontname, 12, &g);
-    t->anchorX = 0;
-    t->setFillColor(1, 1, 1);
-    return t;
-  };
-  coins_ = counter(player.totalcash, coinIcon->x);
-  gems_ = counter(player.totalgems, gemIcon->x);
+  balance_ = addBalanceHeader(g, frame);
   auto panel = addImage(g, "art/dialog_shoppanel.png", kCx, kCy + 12);
 
   const float colX[4] = {kCx - 139.5f, kCx - 46.5f, kCx + 46.5f, kCx + 139.5f};
@@ -162,22 +149,13 @@ void ShopOverlay::create(const pv::Params&) {
     def.embossed = true;
     def.labelYOffset = 35;
     def.id = i;
-    def.onEvent = [latch](pv::ButtonEvent& e) {
-      if (!e.target) return;
-      if (e.phase == pv::TouchPhase::Began && !*latch) {
-        sfxPlay("sfx_tap");
-        e.target->xScale = e.target->yScale = 1.05f;
-      } else {
-        e.target->xScale = e.target->yScale = 1.f;
-      }
-    };
-    def.onRelease = [this, latch, i](pv::ButtonEvent&) {
-      if (*latch) return;
+    def.onEvent = pressLooks(latch, 1.05f, true);
+    def.onRelease = liveRelease(latch, [this, i] {
       if (i == 0)
         videoOffer();
       else
         buyPack(i);
-    };
+    });
     auto b = pv::newImageButton(def, &g);
     b->name = i == 0 ? "video" : "pack" + num(i);
     b->x = colX[i % 4];
@@ -186,18 +164,12 @@ void ShopOverlay::create(const pv::Params&) {
     packs_[static_cast<size_t>(i)] = b;
   }
 
-  ButtonOptions o;
-  o.inert = latch_;
-  makeButton(
-      close,
-      [this] {
-        *latch_ = true;
-        if (productTimer_) pv::rt().timers.cancel(productTimer_);
-        productTimer_ = 0;
-        releaseHolds();
-        pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200);
-      },
-      o);
+  makeExitButton(close, latch_, [this] {
+    if (productTimer_) pv::rt().timers.cancel(productTimer_);
+    productTimer_ = 0;
+    releaseHolds();
+    pv::rt().scenes.hideOverlay(pv::Effect::SlideLeft, 200);
+  });
 
   if (isOnline) {
     pv::print("Initializing store...");
@@ -303,20 +275,13 @@ void ShopOverlay::getReward() {
   ui::sfxPlay("sfx_coins");
 }
 
-void ShopOverlay::refreshCounters() {
-  if (coins_) coins_->setText(ui::num(player.totalcash));
-  if (gems_) gems_->setText(ui::num(player.totalgems));
-}
+void ShopOverlay::refreshCounters() { balance_.refresh(); }
 
 void ShopOverlay::releaseHolds() {
   if (musicOn() && musicPaused) {
     musicPaused = false;
     resumeMusic();
   }
-}
-
-void ShopOverlay::onHide(pv::Phase phase, pv::Scene*) {
-  if (phase == pv::Phase::Will && latch_) *latch_ = true;
 }
 
 void ShopOverlay::destroy() {

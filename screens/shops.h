@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "platform/store.h"
 #include "platform/widgets.h"
+#include "screens/overlays.h"
 #include "screens/ui.h"
 
 namespace game {
@@ -33,7 +34,7 @@ void transactionListener(const pv::StoreTransaction& t);
 // True from a pack press until the store answers that purchase.
 bool purchasePending();
 
-class ShopOverlay : public Overlay {
+class ShopOverlay : public LatchedOverlay {
  public:
   explicit ShopOverlay(ShopKind kind) : kind_(kind) {}
   void create(const pv::Params& params) override;
@@ -45,9 +46,6 @@ class ShopOverlay : public Overlay {
   // Shows the current totals in the balance header.
   void refreshCounters();
 
- protected:
-  void onHide(pv::Phase phase, pv::Scene* parent) override;
-
  private:
   void initStore();
   void loadProductsCallback(const pv::ProductsEvent& e);
@@ -58,10 +56,9 @@ class ShopOverlay : public Overlay {
   const std::vector<std::string>& productList() const;
 
   ShopKind kind_;
-  ui::Latch latch_;
   std::shared_ptr<bool> alive_;
   std::array<pv::Ref<pv::ImageButton>, 8> packs_{};
-  pv::Ref<pv::Text> coins_, gems_;
+  ui::Balance balance_;
   std::uint64_t productTimer_ = 0;
 };
 
