@@ -43,11 +43,12 @@ void registerPlatformOptions() {
           c.saveDir = a;
           return std::string();
         });
-  o.add("--seed", "N", "Seed of the random generator (default 1); equal seeds replay equally.",
+  o.add("--seed", "N", "Seed of the random generator (headless default 1, window default the clock); equal seeds replay equally.",
         [&c](const std::string& a) {
           if (a.empty() || a.find_first_not_of("0123456789") != std::string::npos || a.size() > 19)
             return std::string("expected a whole number, got '" + a + "'");
           c.seed = std::stoull(a);
+          c.seedGiven = true;
           return std::string();
         });
   o.add("--start-time", "TIME", "Wall-clock time at start, local, as 2027-01-03T10:00:00 (default: now).",
@@ -223,7 +224,8 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
   Runtime& r = rt();
   r.headless = c.headless;
   r.resourceDir = c.resourceDir;
-  r.random.seed(c.seed);
+  // Headless runs replay exactly; a player's runs should not all draw the same customers.
+  r.random.seed(c.headless || c.seedGiven ? c.seed : static_cast<unsigned long long>(wallNowMs()));
   std::int64_t epoch = wallNowMs();
   if (!c.startTime.empty()) parseLocalDateTime(c.startTime, epoch);
   r.clock.setEpochStartMs(epoch);

@@ -15,6 +15,8 @@ struct AppConfig {
   std::string saveDir;          // documents folder for the game's save file
   std::string resourceDir;      // generated resources
   unsigned long long seed = 1;
+  // True when --seed was given; the window otherwise seeds from the clock so runs differ.
+  bool seedGiven = false;
   std::string startTime;        // "2027-01-03T10:00:00", local; empty: now
   int windowWidth = 960, windowHeight = 640;
 };
