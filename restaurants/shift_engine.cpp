@@ -172,7 +172,7 @@ void ShiftEngine::buildScenery(const std::string& backgroundFile) {
     mask->setFillColor(0, 0, 0, 1);
     mask->anchorY = 0;
     mask->x = side == 0 ? bgLeft - 75 : bgRight + 75;
-    mask->y = oy;
+    mask->y = 0;
   }
   cover_ = pv::newRect(0.5f * W, 0.5f * H, visibleW, visibleH, layers.cover.get());
   cover_->setFillColor(0, 0, 0, 0.4f);

@@ -423,8 +423,10 @@ void BurgerKitchen::attachServingDrag(const pv::Ref<pv::Image>& item, int dish, 
                                       std::function<void()> afterDrop) {
   DragSpec spec;
   spec.trash = trash_.get();
-  spec.onPress = [tapSound](pv::TouchEvent&) {
+  spec.onPress = [tapSound](pv::TouchEvent& e) {
     if (tapSound) playSfx("sfx_tap");
+    // A carried cup or portion passes over the other devices, not under them.
+    if (e.target) e.target->toFront();
     return true;
   };
   spec.onDrop = [this, dish](float x, float y) { return serveOrTrash(x, y, dish); };

@@ -216,6 +216,38 @@ TEST_F(ShiftEngineTest, TheEndWaitsForACustomerWalkingIn) {
   }
 }
 
+// The display object of that name under `group`, or nullptr.
+pv::DisplayObject* findNamed(const pv::Group& group, const std::string& name) {
+  for (const auto& child : group.children()) {
+    if (child->name == name) return child.get();
+    if (auto* g = dynamic_cast<const pv::Group*>(child.get()))
+      if (auto* found = findNamed(*g, name)) return found;
+  }
+  return nullptr;
+}
+
+// Carried cups and fries portions are drawn over every other device while held.
+TEST_F(ShiftEngineTest, ACarriedCupOrPortionPassesOverTheOtherDevices) {
+  game::setRestoNumber(1, "maxLevelReached", 14);
+  const std::int64_t t0 = start(lateArrivals({{9}, {9}}));
+  tap(kTap[1]);
+  tap(kFryer);
+  advanceTo(t0 + 5500);
+  pv::Scene* scene = pv::rt().scenes.getScene("game_station_1");
+  ASSERT_NE(scene, nullptr);
+  for (const auto& [name, at] : {std::pair<std::string, Point>{"cola2", kCup[1]}, {"fries1", kFries1}}) {
+    SCOPED_TRACE(name);
+    pv::DisplayObject* item = findNamed(scene->view(), name);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isVisible);
+    press(at);
+    const pv::Group* layer = item->parent();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->children().back().get(), item);
+    release(at);
+  }
+}
+
 TEST(ShiftRules, StarsAreCountedInWholeNumbers) {
   struct Case {
     int earnings, target, stars;

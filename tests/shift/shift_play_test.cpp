@@ -178,8 +178,9 @@ TEST(ShiftPlay, UpgradesSetDeviceTimesAndPrices) {
       {"patties 3 fryer 3", {{"patties", 3}, {"fryer", 3}}, 0, 1, Patty, 3000, 24},
       {"sausage default", json::object(), 4, 5, Sausage, 5500, 20},
       {"sausages 3 fryer 3", {{"sausages", 3}, {"fryer", 3}}, 4, 5, Sausage, 3000, 23},
-      {"fries default", json::object(), 14, 15, Fries, 5000, 16 + 20},
-      {"deepfryer 3 fries 2", {{"deepfryer", 3}, {"fries", 2}}, 14, 15, Fries, 3200, 16 + 22},
+      // Both portions are served: one completes the fries order, the other goes with the cola.
+      {"fries default", json::object(), 14, 15, Fries, 5000, 20 + 20 + 16},
+      {"deepfryer 3 fries 2", {{"deepfryer", 3}, {"fries", 2}}, 14, 15, Fries, 3200, 22 + 22 + 16},
       {"cola default", json::object(), 0, 3, Cola, 5000, 16},
       {"cdispenser 2", {{"cdispenser", 2}}, 0, 3, Cola, 4500, 16},
       {"cdispenser 3 cola 3", {{"cdispenser", 3}, {"cola", 3}}, 0, 3, Cola, 4000, 18},
@@ -197,9 +198,9 @@ TEST(ShiftPlay, UpgradesSetDeviceTimesAndPrices) {
       // The first customer has ordered by 6.5 s; the device starts then.
       Script s;
       s.wait(6500);
-      // Early by more than the three offers of a drag take together, so none of them finds the
-      // item.
-      const long take = c.readyMs + (early ? -450 : 150);
+      // Early by more than the offers of the item take together (three drags each, two portions
+      // of fries), so none of them finds the item.
+      const long take = c.readyMs + (early ? (c.device == Fries ? -800 : -450) : 150);
       switch (c.device) {
         case Patty:
           s.tap(kBreadLeft).tap(kMeatLeft).wait(take).drag(kGrill1, kBurgerPlate1).offer(kBurgerPlate1);
@@ -208,8 +209,10 @@ TEST(ShiftPlay, UpgradesSetDeviceTimesAndPrices) {
           s.tap(kBreadRight).tap(kMeatRight).wait(take).drag(kSausage1, kHotdogPlate1).offer(kHotdogPlate1);
           break;
         case Fries:
-          // Level 15 opens with a cola and fries; the cola (5000 ms) completes the order.
-          s.tap(kTap[1]).tap(kFryer).wait(take).offer(kFries1).wait(5200 - take).offer(kCup[1]);
+          // Level 15 opens with [cola fries], [blt], [fries]: whichever of the two fries orders
+          // stands in the lower zone takes the first portion, the other the second; the cola
+          // (5000 ms) then completes the first order.
+          s.tap(kTap[1]).tap(kFryer).wait(take).offer(kFries1).offer(kFries2).wait(5200 - take).offer(kCup[1]);
           break;
         case Cola:
           s.tap(kTap[1]).wait(take).offer(kCup[1]);
