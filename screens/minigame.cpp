@@ -20,7 +20,7 @@ namespace game {
 namespace {
 
 constexpr long long kSpinCost = 500;
-// Below this spin (rad/s) the wheel counts as stopped, so a spin never waits on the last creep.
+// Below this spin (degrees per second) the wheel counts as stopped, so a spin never waits on the last creep.
 constexpr float kStopThreshold = 0.05f;
 // A spin ends at the latest this long after it started, whatever the wheel does.
 constexpr std::int64_t kMaxSpinMs = 30000;
