@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/profile.h"
 #include "screens/screens.h"
@@ -42,6 +45,65 @@ TEST(UpgradeLists, OfferOnlyItemsOfTheRestaurantsOwnTableOnce) {
   for (const auto& item : game::upgradeList(6)) EXPECT_NE(item.codename, "donutsprinkles");
   EXPECT_EQ(game::upgradeList(1).size(), 13u);
   EXPECT_TRUE(game::upgradeList(3).empty());
+}
+
+// Seafood, sports bar and second seafood: every item that changes a shift is offered, opens exactly
+// when its kitchen shows what it improves, device items cost gems, and an item that also shortens a
+// kitchen time says so.
+TEST(UpgradeLists, SeafoodSportsAndSecondSeafoodOpenWithTheirKitchen) {
+  struct Row {
+    const char* codename;
+    int locked;
+    bool device;  // costs gems
+    bool faster;  // shortens a kitchen time
+    bool price;   // raises a dish price
+  };
+  const std::vector<std::pair<int, std::vector<Row>>> expected{
+      {5,
+       {{"salmon", 0, false, true, true},
+        {"fryer", 0, true, true, false},
+        {"tea", 0, false, false, true},
+        {"tables", 0, false, false, false},
+        {"rice", 3, false, false, true},
+        {"salad", 7, false, false, true},
+        {"soup", 14, false, false, true}}},
+      {6,
+       {{"corndog", 0, false, false, true},
+        {"water", 0, false, false, true},
+        {"tables", 0, false, false, false},
+        {"brocolli", 3, false, false, true},
+        {"donutbatter", 7, false, true, true},
+        {"donutfryer", 7, true, true, false},
+        {"donutglaze", 9, false, false, true},
+        {"mustard", 14, false, false, true},
+        {"chipsfryer", 20, true, true, false}}},
+      {7,
+       {{"rice", 0, false, true, true},
+        {"tuna", 0, false, false, true},
+        {"cooker", 0, true, true, false},
+        {"water", 0, false, false, true},
+        {"tables", 0, false, false, false},
+        {"salmon", 3, false, false, true},
+        {"sauce", 7, false, false, true},
+        {"soda", 11, false, false, true}}},
+  };
+  for (const auto& [resto, rows] : expected) {
+    const auto& list = game::upgradeList(resto);
+    ASSERT_EQ(list.size(), rows.size()) << resto;
+    for (size_t n = 0; n < rows.size(); ++n) {
+      const auto& item = list[n];
+      const Row& want = rows[n];
+      SCOPED_TRACE(std::to_string(resto) + " " + want.codename);
+      EXPECT_EQ(item.codename, want.codename);
+      EXPECT_EQ(item.locked, want.locked);
+      EXPECT_EQ(item.costgems > 0, want.device);
+      EXPECT_EQ(item.desc1.find("Faster") != std::string::npos, want.faster) << item.desc1;
+      EXPECT_EQ(item.desc1.find("price") != std::string::npos, want.price) << item.desc1;
+      if (std::string(want.codename) == "tables") {
+        EXPECT_NE(item.desc1.find("tips"), std::string::npos) << item.desc1;
+      }
+    }
+  }
 }
 
 }  // namespace
