@@ -11,7 +11,7 @@ class Random {
   void seed(std::uint64_t s) { engine_.seed(s); }
   // A number in [0, 1).
   double unit();
-  // A whole number from 1 to n (n >= 1), like the scripting language the game was designed in.
+  // A whole number from 1 to n (n >= 1): the form the level and customer draws use.
   int upTo(int n);
   // A whole number from lo to hi inclusive (lo <= hi).
   int range(int lo, int hi);
