@@ -85,14 +85,8 @@ void finished() {
 
 void buildCard() {
   AdState& s = st();
-  Stage& stage = rt().stage;
-  const ScreenMetrics& m = stage.metrics;
-  auto g = newGroup(&stage.chromeLayer());
-  g->name = "ad_card";
-  auto bg = newRect(m.contentWidth / 2, m.contentHeight / 2, m.visibleWidth + 2, m.visibleHeight + 2, g.get());
-  bg->setFillColor(0.08f, 0.08f, 0.12f, 1);
-  bg->isHitTestable = true;
-  bg->addTouchListener([](TouchEvent&) { return true; });
+  const ScreenMetrics& m = rt().stage.metrics;
+  auto g = newChromeLayerGroup("ad_card", {0.08f, 0.08f, 0.12f, 1}, true);
   auto title = newText(s.kind == "rewardedVideo" ? "Video advertisement" : "Advertisement", m.contentWidth / 2,
                        m.contentHeight / 2 - 30, chromeFont(), 22, g.get());
   title->setFillColor(1, 1, 1);

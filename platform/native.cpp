@@ -46,15 +46,9 @@ void closeView() {
 void press(int button);
 
 void buildView(const AlertInfo& a) {
-  Stage& stage = rt().stage;
-  const ScreenMetrics& m = stage.metrics;
-  auto g = newGroup(&stage.chromeLayer());
-  g->name = "alert";
-  // The veil covers the whole screen and swallows every touch that misses a button.
-  auto veil = newRect(m.contentWidth / 2, m.contentHeight / 2, m.visibleWidth + 2, m.visibleHeight + 2, g.get());
-  veil->setFillColor(0, 0, 0, 0.4f);
-  veil->isHitTestable = true;
-  veil->addTouchListener([](TouchEvent&) { return true; });
+  const ScreenMetrics& m = rt().stage.metrics;
+  // The veil swallows every touch that misses a button.
+  auto g = newChromeLayerGroup("alert", {0, 0, 0, 0.4f}, true);
   const float w = 300, h = 150;
   const float cx = m.contentWidth / 2, cy = m.contentHeight / 2;
   auto panel = newRoundedRect(cx, cy, w, h, 10, g.get());
@@ -112,12 +106,8 @@ void press(int button) {
 }
 
 void buildIndicator() {
-  Stage& stage = rt().stage;
-  const ScreenMetrics& m = stage.metrics;
-  auto g = newGroup(&stage.chromeLayer());
-  g->name = "activity_indicator";
-  auto veil = newRect(m.contentWidth / 2, m.contentHeight / 2, m.visibleWidth + 2, m.visibleHeight + 2, g.get());
-  veil->setFillColor(0, 0, 0, 0.25f);
+  const ScreenMetrics& m = rt().stage.metrics;
+  auto g = newChromeLayerGroup("activity_indicator", {0, 0, 0, 0.25f}, false);
   auto box = newRoundedRect(m.contentWidth / 2, m.contentHeight / 2, 60, 60, 10, g.get());
   box->setFillColor(0, 0, 0, 0.7f);
   // A ring of dots; one brightens in turn so the player sees the game is waiting, not stuck.
@@ -141,6 +131,21 @@ void buildIndicator() {
 }
 
 }  // namespace
+
+Ref<Group> newChromeLayerGroup(const std::string& name, const Color& veilColor, bool swallowTouches) {
+  Stage& stage = rt().stage;
+  const ScreenMetrics& m = stage.metrics;
+  auto g = newGroup(&stage.chromeLayer());
+  g->name = name;
+  // A unit wider than the visible screen on each side, so no edge pixel shows through.
+  auto veil = newRect(m.contentWidth / 2, m.contentHeight / 2, m.visibleWidth + 2, m.visibleHeight + 2, g.get());
+  veil->setFillColor(veilColor);
+  if (swallowTouches) {
+    veil->isHitTestable = true;
+    veil->addTouchListener([](TouchEvent&) { return true; });
+  }
+  return g;
+}
 
 AlertId showAlert(const std::string& title, const std::string& message, const std::vector<std::string>& buttons,
                   std::function<void(int)> onComplete) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/display.h"
+
 namespace pv {
 
 using AlertId = std::uint64_t;
@@ -45,6 +47,10 @@ bool statusBarHidden();
 // Font of the platform's own texts (alerts, sheets, ad cards): a font of the resources.
 void setChromeFont(const std::string& font);
 const std::string& chromeFont();
+
+// A group in the chrome layer (above every scene and overlay) holding a veil over the whole visible
+// screen in `veil` colour; with swallowTouches the veil takes every touch that misses what lies on it.
+Ref<Group> newChromeLayerGroup(const std::string& name, const Color& veil, bool swallowTouches);
 
 // The app icon badge number (recorded; a desktop has no icon to draw it on).
 void setBadge(int n);
