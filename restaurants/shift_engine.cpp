@@ -120,7 +120,7 @@ int ShiftEngine::price(int dish) const {
   return it == prices_.end() ? 0 : it->second;
 }
 
-float ShiftEngine::lineY(float y) const { return data_.layout.bottomBased ? (H - oy) + y : y; }
+float ShiftEngine::lineY(float y) const { return data_.layout.base == LineBase::Bottom ? (H - oy) + y : y; }
 
 int ShiftEngine::tipBase() const {
   int tables = upgradeLevel(data_.upgradeKey, "tables");
@@ -381,7 +381,7 @@ void ShiftEngine::buildBalloons() {
   for (size_t i = 0; i < 3; ++i) {
     auto b = newImageNoDimensions("art/balloon.png");
     b->x = bx[i];
-    b->y = data_.layout.balloonY;
+    b->y = lineY(data_.layout.balloonY);
     b->isVisible = false;
     b->name = "balloon" + std::to_string(i + 1);
     b->addTouchListener([](pv::TouchEvent&) { return true; });
@@ -408,7 +408,7 @@ void ShiftEngine::buildPatienceBars() {
     seq.loopCount = 1;
     auto bar = pv::newSprite(sheet, {seq}, layers.orders.get());
     bar->x = balloons_[i]->x + 30;
-    bar->y = data_.layout.balloonY;
+    bar->y = lineY(data_.layout.balloonY);
     bar->isVisible = false;
     const int pos = static_cast<int>(i) + 1;
     bar->addSpriteListener([this, pos](const pv::SpriteEvent& e) { patienceTick(e, pos); });
@@ -457,8 +457,8 @@ void ShiftEngine::checkAvailableSpace() {
     getNextCustomer();
     checkAvailableSpace();
   };
-  if (!data_.spawnTimerKey.empty())
-    armShiftTimer(data_.spawnTimerKey, wait, attempt);
+  if (data_.spawnTimerKey && !data_.spawnTimerKey->empty())
+    armShiftTimer(*data_.spawnTimerKey, wait, attempt);
   else
     spawnTimer_ = pv::rt().timers.performWithDelay(wait, attempt, 1, shiftOwner_);
 }

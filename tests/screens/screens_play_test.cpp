@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/profile.h"
 #include "play.h"
+#include "restaurants/burger/burger_data.h"
 #include "restaurants/shift_data.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "restaurants/burger/burger_data.h"
 #include "restaurants/burger/burger_kitchen.h"
 #include "restaurants/restaurants.h"
 #include "shift_runner.h"
