@@ -64,7 +64,7 @@ class Dispenser {
   // Servings left while ready.
   int servingsLeft() const { return servings_; }
   State state() const { return state_; }
-  // A disabled dispenser takes no touches (they pass beneath).
+  // A disabled dispenser takes no touches (they pass beneath); it shows as it is.
   void setEnabled(bool on);
   bool enabled() const { return enabled_; }
   const pv::Ref<pv::DisplayObject>& touchArea() const { return area_; }

@@ -76,8 +76,11 @@ struct DropArea {
 
 // One slot as the kitchen builds it.
 struct SlotSpec {
-  // The slot number (`ctr`), 1 up.
+  // The slot number, 1 up: the placer and the drop tests go in this order.
   int number = 0;
+  // The plate number the pictures carry (`ctr`, in their names) where it differs from the slot
+  // number (the burger numbers each family's plates 1 front, 2 back); 0: the slot number.
+  int ctr = 0;
   // Drawn behind the front row (sortBackPlates).
   bool backRow = false;
   // One entry per family of the row, in family order; nullopt: the slot does not hold that family.
@@ -99,6 +102,7 @@ struct DishImage {
 class PlateSlot {
  public:
   int number() const { return number_; }
+  int ctr() const { return ctr_; }
   bool backRow() const { return backRow_; }
   // The occupancy flag: one per slot whatever family lies on it.
   bool occupied = false;
@@ -137,6 +141,7 @@ class PlateSlot {
   friend class PlateRow;
   PlateRow* row_ = nullptr;
   int number_ = 0;
+  int ctr_ = 0;
   bool backRow_ = false;
   std::vector<std::vector<DishImage>> images_;    // by family
   std::vector<std::vector<int>> flags_;           // by family, in flag order
@@ -156,8 +161,8 @@ class PlateRow {
     // layer's order, goes to the back of the layer.
     SlotOrder,
   };
-  // Makes every picture hidden into `layer` (slot by slot, family by family, row by row, each on
-  // top) and each drop rect (invisible, untouchable) after its slot's pictures.
+  // Makes every picture hidden into `layer` (slot by slot in the order given, family by family, row
+  // by row, each on top) and each drop rect (invisible, untouchable) after its slot's pictures.
   PlateRow(pv::Group& layer, std::vector<DishFamily> families, std::vector<SlotSpec> slots, BackSort sort,
            std::vector<int> slotOrder = {});
   PlateRow(const PlateRow&) = delete;
@@ -189,7 +194,8 @@ class PlateRow {
  private:
   pv::Group& layer_;
   std::vector<DishFamily> families_;
-  std::vector<std::unique_ptr<PlateSlot>> slots_;
+  std::vector<std::unique_ptr<PlateSlot>> slots_;  // as built
+  std::vector<PlateSlot*> byNumber_;
   BackSort sort_;
   std::vector<int> slotOrder_;
 };
