@@ -649,8 +649,9 @@ void ShiftEngine::checkCash(int pos, bool immediate) {
   counters_.earnings += c.amount;
   counters_.tips += c.bonus;
   counters_.missedTips += 5 - c.bonus;
-  float w = cashTarget_ > 0 ? hud_.goalsWidthOrig * static_cast<float>(counters_.earnings) / static_cast<float>(cashTarget_)
-                            : hud_.goalsWidthOrig;
+  float w = cashTarget_ > 0
+                ? hud_.goalsWidthOrig * static_cast<float>(counters_.earnings) / static_cast<float>(cashTarget_)
+                : hud_.goalsWidthOrig;
   w = std::min(w, hud_.goalsWidthOrig);
   // Booked now: the amount is cleared at once so no later path can book this showing again.
   c.amount = 0;

@@ -158,10 +158,18 @@ void BurgerKitchen::buildKitchen(ShiftEngine& shift) {
 }
 
 void BurgerKitchen::buildPlates() {
-  DishFamily burger{"burger", {"bread", "meat", "lettuce", "tomato"}, burgerRows(), DishRule::ShowIfHidden, {},
-                    "burger_dish_burger_"};
-  DishFamily hotdog{"hotdog", {"bread", "meat", "ketchup"}, hotdogRows(), DishRule::ShowIfHidden, {},
-                    "burger_dish_hotdog_"};
+  DishFamily burger;
+  burger.name = "burger";
+  burger.flagNames = {"bread", "meat", "lettuce", "tomato"};
+  burger.rows = burgerRows();
+  burger.rule = DishRule::ShowIfHidden;
+  burger.namePrefix = "burger_dish_burger_";
+  DishFamily hotdog;
+  hotdog.name = "hotdog";
+  hotdog.flagNames = {"bread", "meat", "ketchup"};
+  hotdog.rows = hotdogRows();
+  hotdog.rule = DishRule::ShowIfHidden;
+  hotdog.namePrefix = "burger_dish_hotdog_";
   // Slots 1 and 2 are the burger plates, 3 and 4 the hotdog plates; each family numbers its own
   // plates 1 (front) and 2 (back). Built front pair first, as they are drawn.
   auto slot = [](int number, int ctr, bool burgerPlate, float x, float y) {
@@ -180,7 +188,7 @@ void BurgerKitchen::buildPlates() {
       slot(4, 2, false, 0.5f * W + 50, 0.5f * H + 26),
   };
   plateRow_ = std::make_unique<PlateRow>(*plates_, std::vector<DishFamily>{burger, hotdog}, std::move(slots),
-                                      PlateRow::BackSort::ShownBackRowToBack);
+                                         PlateRow::BackSort::ShownBackRowToBack);
   burgerFamily_ = plateRow_->family("burger");
   hotdogFamily_ = plateRow_->family("hotdog");
 }
@@ -304,18 +312,22 @@ void BurgerKitchen::buildDevices() {
     dev.insert(fries_[i]);
   }
 
-  for (size_t i = 0; i < 2; ++i) {
-    CookUnitSpec spec{"art/burger_cooking1_raw.png", "art/burger_cooking1_cooked.png",
-                      "art/burger_cooking1_spoilt.png", pans[i]->x + 15, pans[i]->y - 10, 0, 1,
-                      static_cast<int>(i) + 1, "", ""};
-    grill_[i] = std::make_unique<CookUnit>(shift, dev, spec);
-  }
+  // Grill slots on the pans, sausage slots on the hob; each on device timers of the shift.
+  auto cookUnit = [&](const std::string& item, float x, float y, float rotation, int number) {
+    CookUnitSpec spec;
+    spec.rawFile = "art/burger_" + item + "_raw.png";
+    spec.cookedFile = "art/burger_" + item + "_cooked.png";
+    spec.spoiltFile = "art/burger_" + item + "_spoilt.png";
+    spec.x = x;
+    spec.y = y;
+    spec.rotation = rotation;
+    spec.number = number;
+    return std::make_unique<CookUnit>(shift, dev, spec);
+  };
+  for (size_t i = 0; i < 2; ++i)
+    grill_[i] = cookUnit("cooking1", pans[i]->x + 15, pans[i]->y - 10, 0, static_cast<int>(i) + 1);
   const float sx[2] = {0.5f * W + 192, 0.5f * W + 182}, sy[2] = {0.5f * H + 70 - shift.oy, 0.5f * H + 55 - shift.oy};
-  for (size_t i = 0; i < 2; ++i) {
-    CookUnitSpec spec{"art/burger_cooking2_raw.png", "art/burger_cooking2_cooked.png",
-                      "art/burger_cooking2_spoilt.png", sx[i], sy[i], 20, 1, static_cast<int>(i) + 1, "", ""};
-    sausage_[i] = std::make_unique<CookUnit>(shift, dev, spec);
-  }
+  for (size_t i = 0; i < 2; ++i) sausage_[i] = cookUnit("cooking2", sx[i], sy[i], 20, static_cast<int>(i) + 1);
   for (auto& s : grill_) attachMeatDrag(*s, true);
   for (auto& s : sausage_) attachMeatDrag(*s, false);
 
@@ -556,8 +568,7 @@ void BurgerKitchen::applyDeviceSettings() {
   const int picture = cdispenser == 1 ? 1 : cdispenser == 2 ? 2 : 3;
   for (int i = 0; i < 3; ++i) machine_[static_cast<size_t>(i)]->isVisible = i + 1 == picture;
   for (int tap = 1; tap <= 3; ++tap)
-    taps_[static_cast<size_t>(tap - 1)].area->isHitTestable =
-        picture == 3 || tap == 2 || (picture == 2 && tap == 1);
+    taps_[static_cast<size_t>(tap - 1)].area->isHitTestable = picture == 3 || tap == 2 || (picture == 2 && tap == 1);
   const int fryer = upgradeLevel(key, "fryer");
   pattyMs_ = pattyCookMs(upgradeLevel(key, "patties"), fryer);
   sausageMs_ = sausageCookMs(upgradeLevel(key, "sausages"), fryer);

@@ -17,8 +17,7 @@ BatchProducer::BatchProducer(ShiftEngine& shift, pv::Ref<pv::DisplayObject> idle
 
 std::unique_ptr<BatchProducer> BatchProducer::bottomCentred(ShiftEngine& shift, pv::Group& layer,
                                                             const std::string& idleFile, const std::string& runFile,
-                                                            float x, float y, std::string timerKey,
-                                                            bool startOnTouch) {
+                                                            float x, float y, std::string timerKey, bool startOnTouch) {
   pv::Ref<pv::Image> pics[2] = {newImageNoDimensions(idleFile), newImageNoDimensions(runFile)};
   for (auto& img : pics) {
     anchor::BottomCenter(*img);

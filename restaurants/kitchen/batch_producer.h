@@ -23,9 +23,9 @@ class BatchProducer {
   BatchProducer(ShiftEngine& shift, pv::Ref<pv::DisplayObject> idle, pv::Ref<pv::DisplayObject> running,
                 std::string timerKey, bool startOnTouch);
   // Both pictures made into `layer`, bottom centre on (x, y), hidden.
-  static std::unique_ptr<BatchProducer> bottomCentred(ShiftEngine& shift, pv::Group& layer,
-                                                      const std::string& idleFile, const std::string& runFile,
-                                                      float x, float y, std::string timerKey, bool startOnTouch);
+  static std::unique_ptr<BatchProducer> bottomCentred(ShiftEngine& shift, pv::Group& layer, const std::string& idleFile,
+                                                      const std::string& runFile, float x, float y,
+                                                      std::string timerKey, bool startOnTouch);
   BatchProducer(const BatchProducer&) = delete;
   BatchProducer& operator=(const BatchProducer&) = delete;
   // Run time; read at each start.

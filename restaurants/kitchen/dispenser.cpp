@@ -88,14 +88,11 @@ void Dispenser::returned() {
   show();
 }
 
-void Dispenser::setEnabled(bool on) {
-  enabled_ = on;
-}
+void Dispenser::setEnabled(bool on) { enabled_ = on; }
 
 void Dispenser::show() {
   const bool held = state_ == State::Held;
-  if (spec_.emptyPicture)
-    spec_.emptyPicture->isVisible = state_ == State::Empty || (held && !spec_.heldShowsReady);
+  if (spec_.emptyPicture) spec_.emptyPicture->isVisible = state_ == State::Empty || (held && !spec_.heldShowsReady);
   if (spec_.workingPicture) spec_.workingPicture->isVisible = state_ == State::Working;
   if (spec_.readyPicture) spec_.readyPicture->isVisible = state_ == State::Ready || (held && spec_.heldShowsReady);
 }

@@ -143,9 +143,9 @@ class PlateSlot {
   int number_ = 0;
   int ctr_ = 0;
   bool backRow_ = false;
-  std::vector<std::vector<DishImage>> images_;    // by family
-  std::vector<std::vector<int>> flags_;           // by family, in flag order
-  std::vector<const DishFamily*> families_;       // by family; nullptr where not held
+  std::vector<std::vector<DishImage>> images_;  // by family
+  std::vector<std::vector<int>> flags_;         // by family, in flag order
+  std::vector<const DishFamily*> families_;     // by family; nullptr where not held
   pv::Ref<pv::RectShape> dropRect_;
   DropArea::Kind dropKind_ = DropArea::Kind::None;
 };

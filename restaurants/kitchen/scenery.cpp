@@ -4,8 +4,8 @@
 
 namespace game {
 
-TablesPictures::TablesPictures(ShiftEngine& shift, const std::string& firstFile, const std::string& secondFile,
-                               float x, float y) {
+TablesPictures::TablesPictures(ShiftEngine& shift, const std::string& firstFile, const std::string& secondFile, float x,
+                               float y) {
   first_ = newImageNoDimensions(firstFile);
   second_ = newImageNoDimensions(secondFile);
   for (auto* t : {&first_, &second_}) {

@@ -51,8 +51,7 @@ class Serving {
   // finger's offset, trash lid feedback; release back to the front of the plates layer and
   // sortBackPlates; then `drop` (default: serve or trash with the picture's dish number). A used
   // picture frees its slot's family (clearFamily) and hides.
-  void attachDishDrags(PlateRow& row, int family,
-                       std::function<bool(DishImage& dish, float x, float y)> drop = {});
+  void attachDishDrags(PlateRow& row, int family, std::function<bool(DishImage& dish, float x, float y)> drop = {});
 
  private:
   ShiftEngine& shift_;

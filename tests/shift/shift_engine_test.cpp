@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "burger_places.h"
 #include "core/globals.h"
 #include "core/profile.h"
 #include "core/scene_interface.h"
