@@ -617,6 +617,26 @@ TEST(ToolkitData, IncompleteRestaurantDataIsNamedAndUnlocksComeFromTheUpgradeLis
   EXPECT_EQ(&game::restaurantUpgrades(1), b.upgrades);
 }
 
+// The shift tests seed any restaurant's upgrades and record, and read any restaurant's record back.
+TEST(ToolkitRunner, ProfilesAreSeededForAnyRestaurant) {
+  const std::string dir = freshDir("save");
+  Profile p;
+  p.restaurant = 5;
+  p.upgrades = {{"salmon", 3}};
+  p.maxLevelReached = 14;
+  p.level = 14;
+  p.starsOfLevel = 2;
+  seedProfile(dir, p);
+  const nlohmann::json save = dumpSave(dir);
+  const nlohmann::json rec = restaurantRecord(save, 5);
+  ASSERT_TRUE(rec.is_object());
+  EXPECT_EQ(rec.value("maxLevelReached", -1), 14);
+  EXPECT_EQ(restaurantRecord(save, 1).value("maxLevelReached", -1), 0);
+  ASSERT_TRUE(save.contains("player.upgrades"));
+  EXPECT_EQ(save["player.upgrades"]["resto4"]["salmon"], 3);
+  EXPECT_EQ(restaurantRecord(save, 9), nlohmann::json::object());
+}
+
 TEST(ToolkitDataDeathTest, RegisteringIncompleteDataStops) {
   EXPECT_DEATH(
       {
