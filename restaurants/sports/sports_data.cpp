@@ -78,6 +78,7 @@ RestaurantData makeSportsData() {
   d.upgradeKey = "resto5";
   d.startDelayMs = 3000;
   d.spawnTimerKey = "checkSpace";
+  d.upgrades = &sportsUpgrades();
   // The water's menu price (8) is not what it pays: its recipe's is.
   d.menu = {
       {"single_corndog", 20, "single_corndog"},
@@ -115,7 +116,7 @@ RestaurantData makeSportsData() {
     d.levels.push_back({row.cashTarget, row.orders, spawnRowOf(n)});
   }
   // Customers, balloons, zones and cash payments stand on lines measured up from the visible bottom edge.
-  d.layout.bottomBased = true;
+  d.layout.base = LineBase::Bottom;
   d.layout.customerY = -230;
   d.layout.balloonY = -230;
   d.layout.zoneY = -230;
