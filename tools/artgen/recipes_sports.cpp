@@ -445,14 +445,26 @@ ARTGEN_RECIPES {
   // The bar counter: a green ledge where money is left and a wooden front, wide enough for any screen the background
   // covers.
   addRecipe({"art/sports_serving_bar.png", 570, 180, "sports", [](cairo_t* cr, double w, double h) {
+               // The work top where trays and donuts stand, boards running away from the cook.
+               const double frontTop = 108;
                cairo_rectangle(cr, 0, 18, w, h - 18);
                setColor(cr, kWood);
                cairo_fill(cr);
-               cairo_rectangle(cr, 0, 30, w, h - 30);
+               cairo_rectangle(cr, 0, 30, w, frontTop - 30);
                setColor(cr, {0.82, 0.70, 0.52});
                cairo_fill(cr);
                for (int i = 0; i * 48 < w; ++i)
-                 strokeLine(cr, i * 48 + 24, 34, i * 48 + 24, h, 1.2, {0.74, 0.61, 0.44});
+                 strokeLine(cr, i * 48 + 24, 34, i * 48 + 24, frontTop - 2, 1.2, {0.74, 0.61, 0.44});
+               // The front of the counter, where the bins and fryers stand, in panels.
+               cairo_rectangle(cr, 0, frontTop, w, h - frontTop);
+               setColor(cr, {0.66, 0.46, 0.28});
+               cairo_fill(cr);
+               strokeLine(cr, 0, frontTop + 1, w, frontTop + 1, 3, {0.90, 0.80, 0.62});
+               for (int i = 0; i * 95 < w; ++i) {
+                 roundedRectPath(cr, i * 95 + 8, frontTop + 12, 79, h - frontTop - 12, 5);
+                 setColor(cr, {0.60, 0.40, 0.24});
+                 cairo_fill(cr);
+               }
                roundedRectPath(cr, -4, 0, w + 8, 22, 6);
                fillShape(cr, kBarGreen, 2.2);
                strokeLine(cr, 0, 11, w, 11, 1.5, lighter(kBarGreen, 0.35));
