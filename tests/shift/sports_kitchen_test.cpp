@@ -175,6 +175,24 @@ TEST_F(SportsKitchenTest, TraysAndDonutsShareTheSlots) {
   EXPECT_EQ(showing("tray", 1), Keys{"scb"});
 }
 
+TEST_F(SportsKitchenTest, SprinklesGoOnlyOnAGlazedDonutAndMakeOneNobodyOrders) {
+  const std::int64_t t0 = startWith({{10}, {9}});
+  drag(kBatter, kDonutFryer);
+  advanceTo(t0 + 6100);
+  drag(kFriedDonut[0], kDonutDrop[0]);
+  drag(kSprinkles, kDonutAt[0]);
+  EXPECT_EQ(showing("donut", 1), Keys{"dp"});
+  drag(kGlaze, at(kDonutAt[0], 20, -10));
+  drag(kGlaze, at(kDonutAt[0], 20, -10));
+  EXPECT_EQ(showing("donut", 1), Keys{"dg"});
+  drag(kSprinkles, kDonutAt[0]);
+  EXPECT_EQ(showing("donut", 1), Keys{"de"});
+  advanceTo(t0 + 7000);
+  offer(kDonut[0]);
+  EXPECT_EQ(count("ISORDERCORRECT"), 0);
+  EXPECT_EQ(showing("donut", 1), Keys{"de"});
+}
+
 TEST_F(SportsKitchenTest, AFriedDonutLandsOnTheFirstFreeSlotWhoseRangeHoldsItsX) {
   const std::int64_t t0 = startWith({{1}});
   drag(kBatter, kDonutFryer);
