@@ -120,7 +120,7 @@ class Bot {
         onSlots.push_back({dish, slot++});
       }
     waitUntil(ready);
-    for (const auto& [dish, s] : onSlots) offer(isTray(dish) ? kTray[s] : kDonut[s], true);
+    for (const auto& [dish, s] : onSlots) offerAndTrash(isTray(dish) ? kTray[s] : kDonut[s]);
     for (int dish : row) {
       if (dish == kDishChips) serveChips();
       if (dish == kDishWater)
@@ -154,7 +154,7 @@ class Bot {
     if (portionsLeft_ == 0) startChips();
     waitUntil(chipsReady_);
     const Point p = kFries[2 - portionsLeft_];
-    offer(p, true);
+    offerAndTrash(p);
     if (--portionsLeft_ == 0 && laterOrders(kDishChips, kDishChips, row_ + 1)) startChips();
   }
 
@@ -185,9 +185,10 @@ class Bot {
     return false;
   }
 
-  void offer(Point item, bool trashAfter) {
+  // To each customer in turn (a refused dish comes back), then whatever is left into the trash.
+  void offerAndTrash(Point item) {
     for (const Point& z : kZone) drag(item, z);
-    if (trashAfter) drag(item, kTrash);
+    drag(item, kTrash);
   }
 
   void tap(Point p) {
