@@ -11,15 +11,11 @@
 
 namespace pv {
 
-namespace {
-constexpr int kShotWidth = 960;
-constexpr int kShotHeight = 640;
-}  // namespace
-
 bool screenshot(const std::string& path) {
+  // The screen the stage is laid out for: 960 x 640 unless a run chose another.
   // No alpha channel: a screenshot is opaque, and blending onto it takes the blitter's fast path.
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kShotWidth, kShotHeight, 32, SDL_PIXELFORMAT_XBGR8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, rt().stage.metrics.pixelWidth,
+                                                        rt().stage.metrics.pixelHeight, 32, SDL_PIXELFORMAT_XBGR8888);
   if (!surface) {
     print("Couldn't take screenshot: " + std::string(SDL_GetError()));
     return false;

@@ -110,7 +110,7 @@ void ScriptRunner::addBuiltins() {
                touchAndSettle(TouchPhase::Ended, float(v[2]), float(v[3]));
                return "";
              });
-  addCommand("screenshot", "screenshot PATH    write a PNG of the current frame (960 x 640)",
+  addCommand("screenshot", "screenshot PATH    write a PNG of the current frame (960 x 640, or the --screen size)",
              [](const std::vector<std::string>& a, const std::string& rest) -> std::string {
                if (a.empty()) return "expected: screenshot PATH";
                if (!screenshot(rest)) return "couldn't write screenshot " + rest;
