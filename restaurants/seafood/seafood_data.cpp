@@ -70,6 +70,7 @@ RestaurantData makeSeafoodData() {
   d.upgradeKey = "resto4";
   d.startDelayMs = 3000;
   d.spawnTimerKey = "checkSpace";
+  d.upgrades = &seafoodUpgrades();
   d.menu = {{"salmon_only", 20, "salmon_only"},   {"salmon_rice", 25, "salmon_rice"},
             {"salmon_salad", 25, "salmon_salad"}, {"salmon_everything", 30, "salmon_everything"},
             {"soup", 15, "soup_on_tray"},         {"tea", 15, "teacup_full"}};
@@ -85,7 +86,7 @@ RestaurantData makeSeafoodData() {
   // The customer line and the cash payments stand on the counter, measured up from the visible
   // bottom edge so a taller screen keeps them there.
   const float W = 480;
-  d.layout.bottomBased = true;
+  d.layout.base = LineBase::Bottom;
   d.layout.customerY = -230;
   d.layout.balloonY = -230;
   d.layout.zoneY = -230;

@@ -1,6 +1,7 @@
 #pragma once
-// The seafood restaurant's tables: menu, recipes, the 30 levels, its layout on the shift frame, and
-// the numbers its kitchen runs on (unlock thresholds, cook, burn and soup times).
+// The seafood restaurant's tables: menu, recipes, the 30 levels, its upgrade list, its layout on the
+// shift frame, and the times its kitchen runs on (cook, burn and soup). The kitchen opens the rice,
+// the salad and the soup pot where the upgrade list opens their items.
 
 #include <cstdint>
 
@@ -22,11 +23,6 @@ enum Dish : int {
   kSoup = 5,
   kTea = 6,
 };
-
-// maxLevelReached from which the rice bin, the salad tray and the soup pot open.
-constexpr int kRiceUnlock = 3;
-constexpr int kSaladUnlock = 7;
-constexpr int kSoupUnlock = 14;
 
 // A cooked salmon burns this long after it is done; a soup batch takes this long.
 constexpr std::int64_t kBurnMs = 5000;

@@ -65,6 +65,25 @@ TEST_F(Game, ALockedLevelAndAnUnbuiltRestaurantStartNothing) {
   EXPECT_EQ(save()["player.achievements"]["comp_burger"]["progress"], 1);
 }
 
+// The seafood restaurant opens on the map once the bakery is finished, and its level chooser enters
+// its own shift, booked into its own record.
+TEST_F(Game, TheChooserEntersTheSeafoodRestaurant) {
+  newProfile();
+  json resto = save()["resto"];
+  resto[3]["maxLevelReached"] = 30;
+  edit({{"resto", resto}});
+  auto r = run(wait(1000) + tap(186, 262) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(80000));
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_FALSE(r.has("Restaurant scene game_station_5 is not built yet; level 1 not started"));
+  EXPECT_TRUE(r.has("TIMEND\t75000"));
+  EXPECT_EQ(r.count("checkEndLevel"), 1);
+  json s = save();
+  EXPECT_EQ(s["resto"][4]["name"], "seafood");
+  EXPECT_TRUE(s["resto"][4]["level"].contains("1"));
+  EXPECT_EQ(s["resto"][4]["totalLostCust"].get<int>() + s["resto"][4]["totalHappyCust"].get<int>(), 5);
+  EXPECT_FALSE(s["resto"][0]["level"].contains("1"));
+}
+
 struct UpgradeCase {
   int row;
   const char* item;
