@@ -86,32 +86,14 @@ int RunResult::indexOf(const std::string& text) const {
   return -1;
 }
 
-namespace {
-
-// This process's folder: test programs run side by side (ctest's jobs, other checkouts on the same
-// machine) must never share a save folder.
-const fs::path& processRoot() {
-  static const fs::path root = fs::temp_directory_path() / ("pantovia_shift_tests_" + std::to_string(::getpid()));
-  return root;
-}
-
-// Removes the folder when every test passed; a failure leaves its saves and scripts to look at.
-class RemoveFoldersWhenPassed : public ::testing::Environment {
- public:
-  void TearDown() override {
-    if (::testing::UnitTest::GetInstance()->Passed()) fs::remove_all(processRoot());
-  }
-};
-const auto* const kRemoveFolders = ::testing::AddGlobalTestEnvironment(new RemoveFoldersWhenPassed);
-
-}  // namespace
-
 std::string freshDir(const std::string& name) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "shift";
   for (char& c : test)
     if (c == '/') c = '_';
-  fs::path dir = processRoot() / test / name;
+  // One folder per test process: another build's run of the same test must not share its saves.
+  static const fs::path root = fs::temp_directory_path() / ("pantovia_shift_tests_" + std::to_string(::getpid()));
+  fs::path dir = root / test / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir.string();
