@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -55,24 +56,27 @@ TEST(SeafoodPlay, LevelOnePlayedPerfectlyEarnsItsNinetyThreeCoins) {
 // Each dish made from its devices and carried to the first customer of a level whose first order is
 // that dish alone, before the second customer comes: the one payment is the dish's price.
 TEST(SeafoodPlay, EachDishIsMadeAndServedByTouch) {
+  // A plate on slot 1 and a salmon on it once it is cooked; then rice and salad as the dish asks.
+  auto salmonPlate = [](bool rice, bool salad) {
+    return [rice, salad](Script& s) {
+      s.tap(kPlateStack).tap(kSalmonBin).wait(5500).drag(kPan[0], kSlot[0]);
+      if (salad) s.drag(kSalad, kSlot[0]);
+      if (rice) s.drag(kRice, kRiceAim[0]);
+    };
+  };
   struct Case {
     const char* dish;
     int level, price;
-    std::vector<std::string> make;  // script lines, from the start of the shift
+    std::function<void(Script&)> make;
     Point serve;
   };
-  const std::string plate = "tap 295 295", salmon = "tap 295 255", toSlot = "drag 395 235 181 220 100";
-  const std::vector<Case> cases = {
-      {"salmon_only", 1, 21, {plate, salmon, "wait 5500", toSlot}, kSlot[0]},
-      {"salmon_rice", 5, 26, {plate, salmon, "wait 5500", toSlot, "drag 165 295 181 220 100"}, kSlot[0]},
-      {"salmon_salad", 11, 26, {plate, salmon, "wait 5500", toSlot, "drag 370 188 181 220 100"}, kSlot[0]},
-      {"salmon_everything",
-       16,
-       31,
-       {plate, salmon, "wait 5500", toSlot, "drag 370 188 181 220 100", "drag 165 295 181 220 100"},
-       kSlot[0]},
-      {"soup", 19, 15, {"tap 90 280", "wait 5500"}, kBowl1},
-      {"tea", 3, 15, {"drag 65 185 80 197 100", "wait 5500"}, kCup[0]},
+  const Case cases[] = {
+      {"salmon_only", 1, 21, salmonPlate(false, false), kSlot[0]},
+      {"salmon_rice", 5, 26, salmonPlate(true, false), kSlot[0]},
+      {"salmon_salad", 11, 26, salmonPlate(false, true), kSlot[0]},
+      {"salmon_everything", 16, 31, salmonPlate(true, true), kSlot[0]},
+      {"soup", 19, 15, [](Script& s) { s.tap(kSoupPot).wait(5500); }, kBowl1},
+      {"tea", 3, 15, [](Script& s) { s.drag(kTeapot, kPour[0]).wait(5500); }, kCup[0]},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dish);
@@ -83,7 +87,7 @@ TEST(SeafoodPlay, EachDishIsMadeAndServedByTouch) {
     p.maxLevelReached = c.level - 1;
     seedProfile(dir, p);
     Script s(kZone);
-    for (const std::string& l : c.make) s.line(l);
+    c.make(s);
     s.offer(c.serve).wait(200000);
     RunResult r = play(dir, s, c.level, 1, kSeafood);
     ASSERT_EQ(r.status, 0);
