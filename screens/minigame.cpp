@@ -42,6 +42,7 @@ const Prize kPrizes[8] = {
 };
 
 void saveTotals() {
+  SaveGroup prize;
   settings().set("player.totalcash", player.totalcash);
   settings().set("player.totalgems", player.totalgems);
 }

@@ -131,6 +131,9 @@ void UpgradesOverlay::buyUpgrade(int rowId) {
   }
   if (r.level >= 3 || !player.upgrades) return;
   sfxPlay("sfx_coins");
+  // The item, its price and the first-upgrade step reach the file together: a crash never leaves an
+  // item paid and not bought, or bought and not paid.
+  SaveGroup purchase;
   if (resto_ == 1 && achievementProgress("firstUp") < 1) advanceAchievement("firstUp", 1);
   (*player.upgrades)[upgradeKey_][r.item.codename] = r.level + 1;
   settings().set("player.upgrades", player.upgrades);
