@@ -49,9 +49,14 @@ const CustomerSheet kCustomerSheets[] = {
 // the restaurant is already gone so wallet, overlay and record agree.
 void payAndShowEndOverlay(const EndOfShiftRecord& r) {
   player.totalcash += r.total_earnings;
-  settings().set("player.totalcash", nlohmann::json(player.totalcash));
-  settings().set("player.xp", nlohmann::json(player.xp));
-  settings().set("player.level", nlohmann::json(player.level));
+  {
+    // Wallet, experience and level are one save: a crash never leaves the level of one state with
+    // the experience of another.
+    SaveGroup wallet;
+    settings().set("player.totalcash", nlohmann::json(player.totalcash));
+    settings().set("player.xp", nlohmann::json(player.xp));
+    settings().set("player.level", nlohmann::json(player.level));
+  }
   pv::SceneOptions opts;
   opts.effect = pv::Effect::SlideLeft;
   opts.time = 200;
@@ -594,6 +599,8 @@ bool ShiftEngine::CHECKORDER(int pos, int dish) {
   if (p.cust >= 1 && p.cust <= static_cast<int>(customers_.size()))
     customers_[static_cast<size_t>(p.cust - 1)].play("reacthappy");
   payments_[i].amount += price(dish);
+  // The achievement steps of one served dish reach the file as one save.
+  SaveGroup serve;
   if (name.find("burger") != std::string::npos) {
     ++counters_.burgersSold;
     advanceAchievement("burgers_5", 5);
