@@ -135,8 +135,8 @@ pv::Ref<pv::Image> addCloseImage(pv::Group& parent, const Frame& frame) {
 }
 
 void Balance::refresh() const {
-  if (coins) coins->setText(num(player.totalcash));
-  if (gems) gems->setText(num(player.totalgems));
+  if (coins) coins->setText(counterText(player.totalcash, most));
+  if (gems) gems->setText(counterText(player.totalgems, most));
 }
 
 Balance addBalanceCounters(pv::Group& parent, float coinX, float y, float textY) {
@@ -145,12 +145,13 @@ Balance addBalanceCounters(pv::Group& parent, float coinX, float y, float textY)
   auto gemIcon = addImage(parent, "art/icon_gem.png", coinIcon->x + 80, y);
   gemIcon->xScale = gemIcon->yScale = 0.6f;
   auto counter = [&](long long v, float x) {
-    auto t = pv::newText(num(v), x + 10, textY, fontname, 12, &parent);
+    auto t = pv::newText(counterText(v, kMostBalance), x + 10, textY, fontname, 12, &parent);
     t->anchorX = 0;
     t->setFillColor(1, 1, 1);
     return t;
   };
   Balance b;
+  b.most = kMostBalance;
   b.coins = counter(player.totalcash, coinIcon->x);
   b.gems = counter(player.totalgems, gemIcon->x);
   return b;
@@ -252,5 +253,7 @@ pv::Ref<pv::Image> addImage(pv::Group& parent, const std::string& file, float x,
 }
 
 std::string num(long long v) { return std::to_string(v); }
+
+std::string counterText(long long v, long long most) { return v > most ? num(most) + "+" : num(v); }
 
 }  // namespace game::ui

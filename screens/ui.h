@@ -76,9 +76,18 @@ Frame addDialogFrame(pv::Group& parent, const std::string& file = "art/dialog_bg
 // The close cross at the top-right corner of a dialog frame.
 pv::Ref<pv::Image> addCloseImage(pv::Group& parent, const Frame& frame);
 
+// Largest counts the headers have room for: coins and gems on the map, in a balance header,
+// experience, player level.
+constexpr long long kMostCount = 9999999, kMostBalance = 999999, kMostXp = 99999, kMostLevel = 999;
+// A header counter: num(v), or num(most) + "+" above most, so it never spills out of its panel (an
+// edited save can hold any count). What is stored stays as it is.
+std::string counterText(long long v, long long most = kMostCount);
+
 // The coin and gem counters of a balance panel.
 struct Balance {
   pv::Ref<pv::Text> coins, gems;
+  // The largest count drawn in full (see counterText).
+  long long most = kMostCount;
   // Shows the player's current totals.
   void refresh() const;
 };
@@ -115,5 +124,7 @@ pv::Ref<pv::Image> addImage(pv::Group& parent, const std::string& file, float x,
 
 // The text of a whole number.
 std::string num(long long v);
+
+
 
 }  // namespace game::ui
