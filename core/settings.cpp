@@ -20,7 +20,7 @@
 #include "core/scramble.h"
 #include "platform/app.h"
 #include "platform/log.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/runtime.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 #include "core/settings.h"
 #include "platform/app.h"
 #include "platform/log.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/runtime.h"
 #include "test_support.h"
 

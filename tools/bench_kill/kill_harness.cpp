@@ -16,7 +16,7 @@
 #include <thread>
 
 #include "core/globals.h"
-#include "core/main.h"
+#include "core/startup.h"
 #include "core/profile.h"
 #include "core/scramble.h"
 #include "core/settings.h"
