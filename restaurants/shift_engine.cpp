@@ -607,7 +607,7 @@ void ShiftEngine::addXP(int amount) {
   player.xp += amount;
   if (player.xp >= maxExp_) {
     ++player.level;
-    if (hud_.levelText) hud_.levelText->setText(std::to_string(player.level));
+    if (hud_.levelText) hud_.levelText->setText(counterText(player.level, kMostLevel));
     player.xp -= maxExp_;
     maxExp_ = expNeededForLevel(player.level);
   }

@@ -254,6 +254,4 @@ pv::Ref<pv::Image> addImage(pv::Group& parent, const std::string& file, float x,
 
 std::string num(long long v) { return std::to_string(v); }
 
-std::string counterText(long long v, long long most) { return v > most ? num(most) + "+" : num(v); }
-
 }  // namespace game::ui

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/globals.h"
 #include "platform/display.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
@@ -75,13 +76,6 @@ Frame addDialogFrame(pv::Group& parent, const std::string& file = "art/dialog_bg
 
 // The close cross at the top-right corner of a dialog frame.
 pv::Ref<pv::Image> addCloseImage(pv::Group& parent, const Frame& frame);
-
-// Largest counts the headers have room for: coins and gems on the map, in a balance header,
-// experience, player level.
-constexpr long long kMostCount = 9999999, kMostBalance = 999999, kMostXp = 99999, kMostLevel = 999;
-// A header counter: num(v), or num(most) + "+" above most, so it never spills out of its panel (an
-// edited save can hold any count). What is stored stays as it is.
-std::string counterText(long long v, long long most = kMostCount);
 
 // The coin and gem counters of a balance panel.
 struct Balance {
