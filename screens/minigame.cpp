@@ -126,7 +126,7 @@ void MinigameScene::spinWheel(const pv::Ref<pv::Image>& pressed) {
   if (player.freespin == 0) {
     player.totalcash -= kSpinCost;
     settings().set("player.totalcash", player.totalcash);
-    balance_.coins->setText(counterText(player.totalcash, balance_.most));
+    balance_.coins->setText(counterText(player.totalcash, balance_.mostCoins));
     auto minus =
         pv::newText("-" + ui::num(kSpinCost), balance_.coins->x + 20, balance_.coins->y, fontname, 18, &view());
     minus->setFillColor(1, 1, 1);

@@ -80,8 +80,8 @@ pv::Ref<pv::Image> addCloseImage(pv::Group& parent, const Frame& frame);
 // The coin and gem counters of a balance panel.
 struct Balance {
   pv::Ref<pv::Text> coins, gems;
-  // The largest count drawn in full (see counterText).
-  long long most = kMostCount;
+  // The largest counts drawn in full (see counterText).
+  long long mostCoins = kMostCount, mostGems = kMostCount;
   // Shows the player's current totals.
   void refresh() const;
 };

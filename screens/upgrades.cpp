@@ -139,12 +139,12 @@ void UpgradesOverlay::buyUpgrade(int rowId) {
   settings().set("player.upgrades", player.upgrades);
   player.totalcash -= r.item.costcoins;
   settings().set("player.totalcash", player.totalcash);
-  balance_.coins->setText(counterText(player.totalcash, balance_.most));
+  balance_.coins->setText(counterText(player.totalcash, balance_.mostCoins));
   burst_->burst(view(), balance_.coins->x, balance_.coins->y, 255);
   if (r.item.costgems > 0) {
     player.totalgems -= r.item.costgems;
     settings().set("player.totalgems", player.totalgems);
-    balance_.gems->setText(counterText(player.totalgems, balance_.most));
+    balance_.gems->setText(counterText(player.totalgems, balance_.mostGems));
     burst_->burst(view(), balance_.gems->x, balance_.gems->y, 255);
   }
   refreshMapCounters();

@@ -43,11 +43,11 @@ TEST(HeaderCounters, HugeStoredCountsAreDrawnCappedAndStayStored) {
     st.set("player.lastrewarddate", nlohmann::json("132027"));
     st.reset();
   }
-  std::vector<std::vector<std::string>> shown;
+  // The texts of the scene (the map) and of the overlay, at each "texts" line.
+  std::vector<std::vector<std::string>> scene, overlay;
   pv::scriptRunner().addCommand("texts", "texts", [&](const std::vector<std::string>&, const std::string&) {
-    shown.emplace_back();
-    collectTexts(pv::rt().stage.sceneLayer(), shown.back());
-    collectTexts(pv::rt().stage.overlayLayer(), shown.back());
+    collectTexts(pv::rt().stage.sceneLayer(), scene.emplace_back());
+    collectTexts(pv::rt().stage.overlayLayer(), overlay.emplace_back());
     return std::string();
   });
   const auto script = dir / "script.txt";
@@ -64,16 +64,18 @@ TEST(HeaderCounters, HugeStoredCountsAreDrawnCappedAndStayStored) {
   game::registerGameOptions();
   ASSERT_EQ(pv::runApp(static_cast<int>(argv.size()), argv.data(), [] { game::startup(); }), 0);
 
-  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_EQ(scene.size(), 2u);
   auto count = [](const std::vector<std::string>& texts, const std::string& t) {
     return std::count(texts.begin(), texts.end(), t);
   };
-  EXPECT_EQ(count(shown[0], "9999999+"), 2) << "coins and gems on the map";
-  EXPECT_EQ(count(shown[0], "99999+"), 1) << "experience";
-  EXPECT_EQ(count(shown[0], "999+"), 1) << "level";
-  EXPECT_EQ(count(shown[1], "999999+"), 2) << "the shop's balance header";
-  for (const auto& texts : shown)
-    for (const auto& t : texts) EXPECT_EQ(t.find(std::to_string(huge)), std::string::npos) << t;
+  EXPECT_EQ(count(scene[0], "9999999+"), 2) << "coins and gems on the map";
+  EXPECT_EQ(count(scene[0], "99999+"), 1) << "experience";
+  EXPECT_EQ(count(scene[0], "999+"), 1) << "level";
+  EXPECT_EQ(count(overlay[1], "9999999+"), 1) << "coins of the shop's balance panel";
+  EXPECT_EQ(count(overlay[1], "999999+"), 1) << "gems of the shop's balance panel";
+  for (const auto* layer : {&scene, &overlay})
+    for (const auto& texts : *layer)
+      for (const auto& t : texts) EXPECT_EQ(t.find(std::to_string(huge)), std::string::npos) << t;
   nlohmann::json saved;
   std::string why;
   ASSERT_TRUE(game::decodeSaveFile((dir / "settings.json").string(), saved, why)) << why;
