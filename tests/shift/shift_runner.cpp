@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -85,12 +86,25 @@ int RunResult::indexOf(const std::string& text) const {
   return -1;
 }
 
+namespace {
+// The folders of this process: the process id keeps apart test runs of other builds and checkouts
+// on the same machine. Removed when the process ends.
+struct ProcessFolder {
+  fs::path root = fs::temp_directory_path() / ("pantovia_shift_tests_" + std::to_string(::getpid()));
+  ~ProcessFolder() {
+    std::error_code ec;
+    fs::remove_all(root, ec);
+  }
+};
+}  // namespace
+
 std::string freshDir(const std::string& name) {
+  static ProcessFolder folder;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "shift";
   for (char& c : test)
     if (c == '/') c = '_';
-  fs::path dir = fs::temp_directory_path() / "pantovia_shift_tests" / test / name;
+  fs::path dir = folder.root / test / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir.string();
