@@ -186,8 +186,8 @@ void Settings::setDirectory(const std::string& dir) {
 
 std::string Settings::filePath() const { return (dir_.empty() ? std::string(".") : dir_) + "/" + kFileName; }
 
-void Settings::reportFailure(const std::string& reason) {
-  pv::print("Couldn't save settings: " + reason);
+void Settings::reportFailure(const std::string& where, const std::string& reason) {
+  pv::print("Couldn't save settings: " + (where.empty() ? reason : where + ": " + reason));
   tellPlayer(reason);
 }
 
@@ -269,10 +269,10 @@ bool Settings::keepAside() {
       return true;
     }
     // Never write over a profile we could not keep aside.
-    reportFailure("cannot keep the unreadable save aside as " + aside + ": " + std::strerror(err));
+    reportFailure("cannot keep the unreadable save aside as " + aside, std::strerror(err));
     return false;
   }
-  reportFailure("no free name to keep the unreadable save aside");
+  reportFailure("", "no free name to keep the unreadable save aside");
   return false;
 }
 
@@ -287,7 +287,7 @@ bool Settings::save() {
   std::string scrambled = scrambleText(text, scrambleKey, impl_->padding);
   if (!impl_->writesEnabled) return true;
   if (impl_->lockedOut) {
-    reportFailure("another Pantovia is running on this save folder");
+    reportFailure("", "another Pantovia is running on this save folder");
     return false;
   }
   if (impl_->keepAsidePending && !keepAside()) return false;
@@ -297,7 +297,7 @@ bool Settings::save() {
   std::string tmp = path + kTempInfix + "XXXXXX";
   int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
-    reportFailure(path + ": cannot create a temporary file: " + std::strerror(errno));
+    reportFailure(path, std::string("cannot create a temporary file: ") + std::strerror(errno));
     return false;
   }
   // mkostemp made it 0600, private to the player; an existing save keeps the permissions it has.
@@ -315,7 +315,7 @@ bool Settings::save() {
   }
   if (!ok) {
     ::unlink(tmp.c_str());
-    reportFailure(path + ": " + std::strerror(err));
+    reportFailure(path, std::strerror(err));
     return false;
   }
   if (impl_->syncWrites) syncDirectory(dir_);

@@ -77,8 +77,9 @@ class Settings {
   std::string dir_;
   struct Impl;
   std::unique_ptr<Impl> impl_;
-  // Console line of a failed save; in the window, the first one of the run is also an alert.
-  void reportFailure(const std::string& reason);
+  // Console line of a failed save ("Couldn't save settings: WHERE: REASON"); in the window, the first
+  // one of the run is also an alert naming the folder and the reason.
+  void reportFailure(const std::string& where, const std::string& reason);
   // The alert of the first failure of the run (window only).
   void tellPlayer(const std::string& reason);
   // Keeps the undecodable save under a free ".bad" name; false (reported) when it cannot.
