@@ -1,7 +1,8 @@
 // Kills the real game at least 300 times while it plays and saves, and checks every save it leaves:
 // first at each commit of a recorded run (just before and just after its rename), for three seeds,
 // then at random moments. Prints the kills and what broke; exit status 1 when anything did.
-// Usage: bench_kill [KILLS [RESOURCE_DIR]]
+// Usage: bench_kill [KILLS [RESOURCE_DIR]]; with KEEP set in the environment the runs' folders (save,
+// journal of commits, the game's console) stay in the temporary folder even when nothing broke.
 #include <unistd.h>
 
 #include <chrono>
