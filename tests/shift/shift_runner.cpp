@@ -86,25 +86,14 @@ int RunResult::indexOf(const std::string& text) const {
   return -1;
 }
 
-namespace {
-// The folders of this process: the process id keeps apart test runs of other builds and checkouts
-// on the same machine. Removed when the process ends.
-struct ProcessFolder {
-  fs::path root = fs::temp_directory_path() / ("pantovia_shift_tests_" + std::to_string(::getpid()));
-  ~ProcessFolder() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-};
-}  // namespace
-
 std::string freshDir(const std::string& name) {
-  static ProcessFolder folder;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "shift";
   for (char& c : test)
     if (c == '/') c = '_';
-  fs::path dir = folder.root / test / name;
+  // One folder per test process: another build's run of the same test must not share its saves.
+  static const fs::path root = fs::temp_directory_path() / ("pantovia_shift_tests_" + std::to_string(::getpid()));
+  fs::path dir = root / test / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir.string();
