@@ -14,6 +14,7 @@
 #include "platform/renderer.h"
 #include "platform/runtime.h"
 #include "platform/script.h"
+#include "platform/stop_signal.h"
 
 namespace pv {
 
@@ -228,11 +229,14 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
     // No display and no sound card: everything runs on SDL's dummy drivers.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL would turn SIGTERM and SIGINT into quit events that no script reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "pantovia: couldn't start SDL: %s\n", SDL_GetError());
     return 1;
   }
+  if (c.headless) installStopSignals();
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
   if (c.resourceDir.empty()) c.resourceDir = defaultResourceDir(presetResources);

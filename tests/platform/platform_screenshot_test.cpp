@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -222,6 +224,17 @@ TEST_F(ScreenshotTest, ScriptLineWritesTheCurrentFrame) {
 TEST_F(ScreenshotTest, FailsWithAConsoleLineOnAnUnwritablePath) {
   EXPECT_FALSE(pv::screenshot((dir / "no/such/folder/x.png").string()));
   ASSERT_EQ(lines.size(), 1u);
+}
+
+TEST_F(ScreenshotTest, AFullDiskIsAFailureOfTheScriptLine) {
+  std::string why;
+  EXPECT_FALSE(pv::screenshot("/dev/full", &why));
+  EXPECT_EQ(why, std::strerror(ENOSPC));
+  lines.clear();
+  pv::ScriptRunner runner;
+  EXPECT_EQ(runner.runText("wait 10\nscreenshot /dev/full\nwait 10\n", "shot.txt"), 2);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "shot.txt:2: couldn't write screenshot /dev/full: " + std::string(std::strerror(ENOSPC)));
 }
 
 }  // namespace
