@@ -297,22 +297,29 @@ void icingPot(cairo_t* cr, double w, double h, bool cherry) {
   }
 }
 
-// A piping bag full of icing, its nozzle pointing down to the left where the icing lands.
+// A piping bag full of icing lying on its side, its nozzle pointing down to the left where the icing
+// lands. Kept low (24 high) so the two cursors over their pots do not overlap.
 void pipingBag(cairo_t* cr, double w, double h, bool cherry) {
   const Rgb c = cherry ? kCherryIcing : kVanilla;
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
-  cairo_rotate(cr, 0.5);
+  cairo_rotate(cr, M_PI - 0.5);
   cairo_new_path(cr);
-  cairo_move_to(cr, -10, -h / 2 + 5);
-  cairo_curve_to(cr, -4, -h / 2 + 1, 4, -h / 2 + 1, 10, -h / 2 + 5);
-  cairo_line_to(cr, 2, h / 2 - 7);
-  cairo_line_to(cr, -2, h / 2 - 7);
+  cairo_move_to(cr, -14, -6);
+  cairo_line_to(cr, 9, -1.8);
+  cairo_line_to(cr, 9, 1.8);
+  cairo_line_to(cr, -14, 6);
+  cairo_curve_to(cr, -18, 4, -18, -4, -14, -6);
   cairo_close_path(cr);
   fillShape(cr, c, 1.6);
-  roundedRectPath(cr, -3, h / 2 - 8, 6, 6, 1.5);
-  fillShape(cr, grey, 1.2);
-  strokeLine(cr, -9, -h / 2 + 6, 9, -h / 2 + 6, 2.0, cherry ? kCherry : kBerry);
+  strokeLine(cr, -13, -5, -13, 5, 2.0, cherry ? kCherry : kBerry);
+  cairo_new_path(cr);
+  cairo_move_to(cr, 8, -2.6);
+  cairo_line_to(cr, 14, -1.2);
+  cairo_line_to(cr, 14, 1.2);
+  cairo_line_to(cr, 8, 2.6);
+  cairo_close_path(cr);
+  fillShape(cr, grey, 1.2, false);
   cairo_restore(cr);
 }
 
@@ -569,9 +576,9 @@ ARTGEN_RECIPES {
              [](cairo_t* cr, double w, double h) { icingPot(cr, w, h, false); }});
   addRecipe({"art/bakery_icing_cherry.png", 36, 30, "bakery",
              [](cairo_t* cr, double w, double h) { icingPot(cr, w, h, true); }});
-  addRecipe({"art/bakery_cursor_vanilla.png", 30, 34, "bakery",
+  addRecipe({"art/bakery_cursor_vanilla.png", 32, 24, "bakery",
              [](cairo_t* cr, double w, double h) { pipingBag(cr, w, h, false); }});
-  addRecipe({"art/bakery_cursor_cherry.png", 30, 34, "bakery",
+  addRecipe({"art/bakery_cursor_cherry.png", 32, 24, "bakery",
              [](cairo_t* cr, double w, double h) { pipingBag(cr, w, h, true); }});
 
   addRecipe({"art/bakery_dispenser_iceddrink_0.png", 68, 92, "bakery",
