@@ -83,6 +83,7 @@ RestaurantData makeBakeryData() {
   d.upgradeKey = "resto3";
   d.startDelayMs = 3000;
   d.spawnTimerKey = "checkSpace";
+  d.upgrades = &bakeryUpgrades();
   d.menu = {{"cake_reg", 20, "cake_reg"}, {"cake_vanilla", 25, "cake_vanilla"},  {"cake_cherry", 25, "cake_cherry"},
             {"cupcake", 10, "cupcake"},   {"iced_drink", 15, "drink_iceddrink"}, {"coffee", 15, "drink_coffee"}};
   // "cupcake" names no upgrade item, so a cupcake always pays its base price.
@@ -99,7 +100,7 @@ RestaurantData makeBakeryData() {
     d.levels.push_back({row.cashTarget, row.orders, spawnTimeOf(n)});
   }
   // Customers, balloons, zones and cash payments stand on lines measured from the content middle.
-  d.layout.bottomBased = false;
+  d.layout.base = LineBase::Middle;
   d.layout.customerY = 0.5f * H - 80;
   d.layout.balloonY = 0.5f * H - 80;
   d.layout.zoneY = 0.5f * H - 80;

@@ -1,6 +1,5 @@
 #pragma once
-// The bakery's tables: menu, recipes, 30 levels, layout values, device times by upgrade level and
-// the maxLevelReached thresholds that open its devices.
+// The bakery's tables: menu, recipes, 30 levels, layout values and device times by upgrade level.
 
 #include <cstdint>
 
@@ -16,11 +15,9 @@ namespace bakery {
 // Dish numbers of the bakery menu.
 enum Dish : int { kCakeReg = 1, kCakeVanilla = 2, kCakeCherry = 3, kCupcake = 4, kIcedDrink = 5, kCoffee = 6 };
 
-// maxLevelReached from which a device opens.
-inline constexpr int kVanillaUnlock = 3;
-inline constexpr int kCherryUnlock = 7;
+// maxLevelReached from which the cupcake pile opens; it has no item in the upgrade shop, so its
+// threshold is not in the upgrade list (the icings and the iced drinks open with their items).
 inline constexpr int kCupcakeUnlock = 9;
-inline constexpr int kIcedDrinkUnlock = 14;
 
 // A baked cake left in the oven is ruined after this long; no upgrade changes it.
 inline constexpr std::int64_t kBurnMs = 5000;
