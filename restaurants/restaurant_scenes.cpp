@@ -12,6 +12,8 @@
 #include "platform/log.h"
 #include "platform/options.h"
 #include "platform/runtime.h"
+#include "restaurants/bakery/bakery_data.h"
+#include "restaurants/bakery/bakery_kitchen.h"
 #include "restaurants/burger/burger_data.h"
 #include "restaurants/burger/burger_kitchen.h"
 #include "restaurants/restaurants.h"
@@ -85,7 +87,10 @@ void registerRestaurantScene(const std::string& name, const RestaurantData& data
   pv::rt().scenes.registerScene(name, [d, makeKitchen] { return std::make_unique<RestaurantScene>(*d, makeKitchen); });
 }
 
-void registerRestaurantScenes() { registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen); }
+void registerRestaurantScenes() {
+  registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen);
+  registerRestaurantScene("game_station_4", bakeryData(), &makeBakeryKitchen);
+}
 
 void registerRestaurantOptions() {
   pv::options().add("--start-level", "RESTAURANT LEVEL",
