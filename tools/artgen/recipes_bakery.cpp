@@ -463,7 +463,9 @@ ARTGEN_RECIPES {
                  strokeLine(cr, x + 55, 48, x + 55, 128, 3, outline);
                  strokeLine(cr, x + 2, 88, x + 108, 88, 3, outline);
                }
-               // Shelves of cakes between the windows.
+               // Shelves of cakes between the windows, faded into the wall so that they never read
+               // as cakes to serve or compete with the order balloons in front of them.
+               cairo_push_group(cr);
                for (int s = 0; s < 2; ++s) {
                  const double y = 82 + s * 42;
                  roundedRectPath(cr, 190, y, 190, 7, 3);
@@ -478,6 +480,8 @@ ARTGEN_RECIPES {
                    if (pinkTop) cherryAt(cr, cx, y - 17, 2.4);
                  }
                }
+               cairo_pop_group_to_source(cr);
+               cairo_paint_with_alpha(cr, 0.4);
                // Scalloped awning across the top.
                cairo_rectangle(cr, 0, 0, w, 30);
                setColor(cr, kBerry);
