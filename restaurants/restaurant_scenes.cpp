@@ -12,6 +12,8 @@
 #include "platform/log.h"
 #include "platform/options.h"
 #include "platform/runtime.h"
+#include "restaurants/bakery/bakery_data.h"
+#include "restaurants/bakery/bakery_kitchen.h"
 #include "restaurants/burger/burger_data.h"
 #include "restaurants/burger/burger_kitchen.h"
 #include "restaurants/restaurants.h"
@@ -92,6 +94,7 @@ void registerRestaurantScene(const std::string& name, const RestaurantData& data
 
 void registerRestaurantScenes() {
   registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen);
+  registerRestaurantScene("game_station_4", bakeryData(), &makeBakeryKitchen);
   registerRestaurantScene("game_station_5", seafoodData(), &makeSeafoodKitchen);
   registerRestaurantScene("game_station_6", sportsData(), &makeSportsKitchen);
 }
