@@ -12,9 +12,13 @@
 #include "platform/log.h"
 #include "platform/options.h"
 #include "platform/runtime.h"
+#include "restaurants/bakery/bakery_data.h"
+#include "restaurants/bakery/bakery_kitchen.h"
 #include "restaurants/burger/burger_data.h"
 #include "restaurants/burger/burger_kitchen.h"
 #include "restaurants/restaurants.h"
+#include "restaurants/seafood/seafood_data.h"
+#include "restaurants/seafood/seafood_kitchen.h"
 #include "restaurants/shift_engine.h"
 #include "restaurants/sports/sports_data.h"
 #include "restaurants/sports/sports_kitchen.h"
@@ -90,6 +94,8 @@ void registerRestaurantScene(const std::string& name, const RestaurantData& data
 
 void registerRestaurantScenes() {
   registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen);
+  registerRestaurantScene("game_station_4", bakeryData(), &makeBakeryKitchen);
+  registerRestaurantScene("game_station_5", seafoodData(), &makeSeafoodKitchen);
   registerRestaurantScene("game_station_6", sportsData(), &makeSportsKitchen);
 }
 
