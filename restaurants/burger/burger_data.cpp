@@ -1,11 +1,11 @@
-// The burger restaurant's menu, recipes and level tables, written as the designer's tables.
+// The burger restaurant's menu, recipes and level tables, one row per level so a level reads at a glance.
 #include "restaurants/shift_data.h"
 
 namespace game {
 
 namespace {
 
-// Order rows and spawn rows of one level as written in the design: a row is its dish numbers.
+// The orders and spawn delays of one level: each order is its dish numbers, each delay whole seconds.
 struct LevelRow {
   int cashTarget;
   std::vector<std::vector<int>> orders;
