@@ -347,6 +347,19 @@ TEST_F(Game, AchievementClaimPaysOnce) {
   EXPECT_EQ(s["player.achievements"]["orders_50"]["claimed"], false);
 }
 
+TEST_F(Game, EveryScreenIsWrittenInTheGameFont) {
+  // Achievements, settings, both shops, the card, the chooser, the upgrade shop, a shift and the wheel.
+  const std::string close = tap(450, 24) + wait(600);
+  auto r = run(wait(1000) + tap(404, 293) + wait(600) + close + tap(453, 293) + wait(600) + close + tap(47, 14) +
+                   wait(600) + close + tap(177, 14) + wait(600) + close + play::kToChooser + tap(240, 275) +
+                   wait(1000) + tap(450, 24) + wait(1000) + tap(80, 105) + wait(3000) + tap(65, 18) + wait(1500) +
+                   tap(267, 180) + wait(1000),
+               "2027-01-03T10:00:00", {"--platform", "ios", "--store", "apple"});
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_TRUE(r.has("start game"));
+  EXPECT_FALSE(r.has("Missing font")) << r.console;
+}
+
 TEST_F(Game, SettingsTogglesAreSavedAtOnceAndReadAtTheNextStart) {
   auto r = run(wait(1000) + tap(453, 293) + wait(600) + tap(320, 106) + wait(100) + tap(320, 160) + wait(100));
   ASSERT_EQ(r.status, 0) << r.console;
