@@ -418,6 +418,15 @@ void setStarsEarned(int index, int level, int stars) {
   (*levels)[std::to_string(level)] = json{{"starsEarned", std::clamp(stars, 0, 3)}};
 }
 
+void raiseMaxLevelReached(int index, int level) {
+  if (!record(index)) return;
+  level = std::clamp(level, 0, kNumLevels);
+  if (level <= maxLevelReached(index)) return;
+  setRestoNumber(index, "maxLevelReached", level);
+  for (int n = 1; n < level; ++n)
+    if (!hasLevelEntry(index, n)) setStarsEarned(index, n, 0);
+}
+
 void saveResto() { settings().set("resto", player.resto); }
 
 std::int64_t achievementProgress(const std::string& key) {

@@ -14,6 +14,7 @@
 #include "restaurants/burger/burger_kitchen.h"
 #include "restaurants/restaurants.h"
 #include "restaurants/shift_engine.h"
+#include "screens/screens.h"
 
 namespace game {
 
@@ -103,6 +104,8 @@ void applyStartLevel() {
     pv::print("Restaurant scene " + name + " is not built yet; level " + std::to_string(s.level) + " not started");
     return;
   }
+  // The map was only passed through: its free-spin message would cover the whole shift.
+  dropPendingFreeSpinMessage();
   which_resto = s.restaurant;
   cur_level = s.level;
   for (int i = 1; i <= kNumRestos; ++i)

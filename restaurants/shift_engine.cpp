@@ -816,7 +816,7 @@ void ShiftEngine::checkEndLevel() {
   int kept = counters_.stars;
   if (hasLevelEntry(idx, cur_level)) kept = std::max(kept, starsEarned(idx, cur_level));
   counters_.stars = kept;
-  if (maxLevelReached(idx) < cur_level && kept >= 1) setRestoNumber(idx, "maxLevelReached", cur_level);
+  if (maxLevelReached(idx) < cur_level && kept >= 1) raiseMaxLevelReached(idx, cur_level);
   setStarsEarned(idx, cur_level, kept);
   saveResto();
 

@@ -2,6 +2,7 @@
 // the shops, achievements and settings. Built anew each time it is entered while not loaded.
 
 #include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "core/globals.h"
@@ -39,6 +40,9 @@ constexpr std::array<Completion, 6> kCompletions{{{1, "comp_burger"},
                                                   {5, "comp_seafood"},
                                                   {6, "comp_sports"},
                                                   {7, "comp_seafood2"}}};
+
+// Raised to drop the free-spin messages the map has timed but not yet opened.
+std::uint64_t freeSpinGeneration = 0;
 
 // How the map opens its overlays.
 pv::SceneOptions overlayOptions(pv::Params params = {}) {
@@ -161,7 +165,11 @@ void MapScene::create(const pv::Params&) {
   if (player.freespin == 1) {
     // Not owned by the map: the message opens over whatever shows 500 ms from now.
     pv::rt().timers.performWithDelay(
-        500, [] { showFreeSpinDialog(); }, 1, pv::kProgramOwner);
+        500,
+        [generation = freeSpinGeneration] {
+          if (generation == freeSpinGeneration) showFreeSpinDialog();
+        },
+        1, pv::kProgramOwner);
     player.lastrewarddate = key;
     settings().set("player.lastrewarddate", key);
   }
@@ -204,6 +212,8 @@ void MapScene::showFreeSpinDialog() {
   p.num["whichmsg"] = 1;
   pv::rt().scenes.showOverlay("ov_dialog_small", overlayOptions(p));
 }
+
+void dropPendingFreeSpinMessage() { ++freeSpinGeneration; }
 
 const std::vector<int> kRestaurantIndexes{1, 2, 4, 5, 6, 7};
 
