@@ -8,6 +8,7 @@
 #include "core/services.h"
 #include "core/settings.h"
 #include "core/sounds.h"
+#include "platform/ads.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/native.h"
@@ -278,10 +279,18 @@ void ShopOverlay::getReward() {
 void ShopOverlay::refreshCounters() { balance_.refresh(); }
 
 void ShopOverlay::releaseHolds() {
-  if (musicOn() && musicPaused) {
-    musicPaused = false;
-    resumeMusic();
-  }
+  auto resume = [] {
+    if (musicOn() && musicPaused) {
+      musicPaused = false;
+      resumeMusic();
+    }
+  };
+  // A shop discarded while its video still plays (another overlay took its place) leaves the music
+  // paused until the video ends.
+  if (musicPaused && pv::adShowing())
+    pv::whenAdCloses(resume);
+  else
+    resume();
 }
 
 void ShopOverlay::destroy() {

@@ -51,7 +51,7 @@ class ShopOverlay : public LatchedOverlay {
   void loadProductsCallback(const pv::ProductsEvent& e);
   void buyPack(int n);
   void videoOffer();
-  // Resumes music this shop paused (once) and hides the activity indicator.
+  // Resumes the music paused for a video: now, or when the video still playing ends.
   void releaseHolds();
   const std::vector<std::string>& productList() const;
 
