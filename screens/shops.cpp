@@ -161,7 +161,8 @@ void ShopOverlay::create(const pv::Params&) {
     b->name = i == 0 ? "video" : "pack" + num(i);
     b->x = colX[i % 4];
     b->y = rowY[i / 4];
-    if (i > 0) b->isVisible = false;
+    // Packs show once the store reports them; the video only where a video can be watched.
+    b->isVisible = i == 0 && rewardedVideosAvailable();
     packs_[static_cast<size_t>(i)] = b;
   }
 

@@ -283,6 +283,27 @@ INSTANTIATE_TEST_SUITE_P(
         ShopCase{"videoDeclined", {}, pack(0) + "alert 2\n" + wait(4000), 500, 5, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Game, AVideoIsOfferedOnlyWhereAnAdvertisementServiceIs) {
+  const std::string offer = "ALERT Pantovia | Would you like to watch a video ad in exchange for";
+  long long coins = 500, gems = 5;
+  for (const char* platform : {"desktop", "ios", "android"}) {
+    SCOPED_TRACE(platform);
+    const bool videos = std::string(platform) != "desktop";
+    // In both shops the video button's place is pressed and the offer, where there is one, accepted.
+    const std::string video = pack(0) + (videos ? "alert 1\n" : "") + wait(4000);
+    auto r = run(wait(1000) + tap(47, 14) + wait(600) + video + tap(450, 24) + wait(600) + tap(177, 14) + wait(600) +
+                     video + tap(450, 24) + wait(600),
+                 "2027-01-03T10:00:00", {"--platform", platform});
+    ASSERT_EQ(r.status, 0) << r.console;
+    EXPECT_EQ(r.count(offer), videos ? 2 : 0) << r.console;
+    EXPECT_EQ(r.count("AD rewardedVideo"), videos ? 2 : 0);
+    if (videos) coins += 150, gems += 1;
+    json s = save();
+    EXPECT_EQ(s.value("player.totalcash", 500LL), coins);
+    EXPECT_EQ(s.value("player.totalgems", 5LL), gems);
+  }
+}
+
 TEST_F(Game, GemShopPackSixGivesGemsThenCoinsAndAnotherStoreOffersNoPacks) {
   auto r = run(wait(1000) + tap(177, 14) + wait(600) + "store-next purchased\n" + pack(6) + "alert 1\n" + tap(450, 24) +
                    wait(400),
