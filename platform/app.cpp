@@ -216,6 +216,20 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
     std::fprintf(stderr, "pantovia: couldn't start SDL: %s\n", SDL_GetError());
     return 1;
   }
+  if (!c.headless) {
+    // Without a display SDL falls back to a driver that draws nowhere: the game would run unseen
+    // until killed.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+      std::fprintf(stderr,
+                   "pantovia: no display to open a window on (video driver '%s'); use --headless --script FILE "
+                   "for scripted runs\n",
+                   name.c_str());
+      SDL_Quit();
+      return 1;
+    }
+  }
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
   if (c.resourceDir.empty()) c.resourceDir = defaultResourceDir(presetResources);

@@ -24,8 +24,10 @@ struct RunResult {
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps runs of other build trees at the same time out of this folder.
     dir = std::filesystem::path(::testing::TempDir()) /
-          ("p2_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("p2_" + std::to_string(::getpid()) + "_" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
   }
@@ -33,9 +35,11 @@ class ProgramTest : public ::testing::Test {
 
   RunResult run(const std::string& script, const std::string& args) {
     std::ofstream(dir / "s.txt") << script;
-    std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PANTOVIA_EXE +
-                      "' --headless --save-dir '" + dir.string() + "' --script '" + (dir / "s.txt").string() + "' " +
-                      args + " 2>&1";
+    return exec(std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + PANTOVIA_EXE +
+                "' --headless --save-dir '" + dir.string() + "' --script '" + (dir / "s.txt").string() + "' " + args);
+  }
+  static RunResult exec(const std::string& command) {
+    const std::string cmd = command + " 2>&1";
     RunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -64,6 +68,21 @@ TEST_F(ProgramTest, BadOptionsAndLinesStopWithStatus2) {
     RunResult r = run(c.script, c.args);
     EXPECT_EQ(r.status, 2) << c.args << c.script << r.out;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(ProgramTest, WithoutADisplayTheWindowStopsAtOnceAndSaysWhy) {
+  // What SDL falls back to where no display answers, and the driver scripted runs use. The time
+  // limit only ends a run that would otherwise go on unseen.
+  for (const char* driver : {"offscreen", "dummy"}) {
+    RunResult r = exec(std::string("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=") + driver +
+                       " SDL_AUDIODRIVER=dummy timeout 20 '" + PANTOVIA_EXE + "' --save-dir '" + dir.string() + "'");
+    EXPECT_EQ(r.status, 1) << driver << "\n" << r.out;
+    EXPECT_NE(r.out.find("pantovia: no display to open a window on (video driver '" + std::string(driver) +
+                         "'); use --headless --script FILE for scripted runs"),
+              std::string::npos)
+        << r.out;
+    EXPECT_FALSE(std::filesystem::exists(dir / "settings.json")) << "the game did not start";
   }
 }
 
