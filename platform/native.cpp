@@ -52,7 +52,8 @@ void buildView(const AlertInfo& a) {
   const float w = 300, h = 150;
   const float cx = m.contentWidth / 2, cy = m.contentHeight / 2;
   auto panel = newRoundedRect(cx, cy, w, h, 10, g.get());
-  panel->setFillColor(0.96f, 0.96f, 0.96f, 0.97f);
+  // Opaque: the screen behind is dimmed by the veil, never read through the sheet.
+  panel->setFillColor(0.96f, 0.96f, 0.96f, 1);
   auto title = newText(a.title, cx, cy - h / 2 + 20, st().font, 16, g.get());
   title->setFillColor(0, 0, 0);
   auto msg = newText(a.message, cx, cy - 8, st().font, 12, g.get());

@@ -107,7 +107,8 @@ void MinigameScene::create(const pv::Params&) {
   auto panel = addImage(g, "art/dialog_coingempanelbg.png", 0, 0);
   panel->xScale = -1;
   panel->x = screenRight() - panel->width / 2;
-  panel->y = screenTop() + 20 - panel->height / 2;
+  // Wholly on screen, 2 px below its top edge as the map's header.
+  panel->y = screenTop() + 2 + panel->height / 2;
   balance_ = addBalanceCounters(g, panel->x - 60, panel->y, panel->y);
 
   pv::rt().addEnterFrame([this](std::int64_t nowMs) { checkWheelStop(nowMs); }, owner());
