@@ -17,6 +17,20 @@
 
 namespace pv {
 
+namespace {
+// "1920x1080" -> 1920, 1080; each side 100 to 8000 pixels.
+bool parseScreenSize(const std::string& text, int& w, int& h) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 4 || text.size() - x - 1 > 4) return false;
+  const std::string a = text.substr(0, x), b = text.substr(x + 1);
+  for (const std::string* p : {&a, &b})
+    if (p->find_first_not_of("0123456789") != std::string::npos) return false;
+  w = std::stoi(a);
+  h = std::stoi(b);
+  return w >= 100 && w <= 8000 && h >= 100 && h <= 8000;
+}
+}  // namespace
+
 AppConfig& appConfig() {
   static AppConfig c;
   return c;
@@ -64,6 +78,30 @@ void registerPlatformOptions() {
           c.resourceDir = a;
           return std::string();
         });
+  o.add("--screen-size", "WxH",
+        "Pixel size of the screen: the window's first size, or the headless screen and its screenshots "
+        "(default 960x640).",
+        [&c](const std::string& a) {
+          int w = 0, h = 0;
+          if (!parseScreenSize(a, w, h)) return std::string("expected WIDTHxHEIGHT, 100 to 8000 each, got '" + a + "'");
+          c.windowWidth = w;
+          c.windowHeight = h;
+          return std::string();
+        });
+  scriptRunner().addCommand("resize", "resize W H         the screen becomes W x H pixels, as a window resize does",
+                            [](const std::vector<std::string>& a, const std::string&) -> std::string {
+                              int w = 0, h = 0;
+                              if (a.size() != 2 || !parseScreenSize(a[0] + "x" + a[1], w, h))
+                                return "expected: resize W H (whole pixels, 100 to 8000 each)";
+                              setScreenSize(w, h);
+                              return "";
+                            });
+}
+
+void setScreenSize(int pw, int ph) {
+  Stage& stage = rt().stage;
+  stage.screen = ScreenMetrics::letterbox(pw, ph);
+  rt().scenes.screenChanged();
 }
 
 namespace {
@@ -118,7 +156,7 @@ int runWindow(const AppConfig& c) {
     auto resize = [&] {
       int pw = 0, ph = 0;
       SDL_GetRendererOutputSize(sdl, &pw, &ph);
-      rt().stage.metrics = ScreenMetrics::letterbox(pw, ph);
+      if (pw != rt().stage.screen.pixelWidth || ph != rt().stage.screen.pixelHeight) setScreenSize(pw, ph);
     };
     resize();
     bool pressed = false, running = true;
@@ -237,6 +275,8 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
   resetRuntime();
   Runtime& r = rt();
   r.headless = c.headless;
+  // The first screen lays out on this size; the window corrects it once it knows its pixels.
+  r.stage.screen = r.stage.metrics = ScreenMetrics::letterbox(c.windowWidth, c.windowHeight);
   r.resourceDir = c.resourceDir;
   // Headless runs replay exactly; a player's runs should not all draw the same customers.
   r.random.seed(c.headless || c.seedGiven ? c.seed : static_cast<unsigned long long>(wallNowMs()));

@@ -138,8 +138,9 @@ Ref<Group> newChromeLayerGroup(const std::string& name, const Color& veilColor, 
   const ScreenMetrics& m = stage.metrics;
   auto g = newGroup(&stage.chromeLayer());
   g->name = name;
-  // A unit wider than the visible screen on each side, so no edge pixel shows through.
-  auto veil = newRect(m.contentWidth / 2, m.contentHeight / 2, m.visibleWidth + 2, m.visibleHeight + 2, g.get());
+  // Far larger than any screen, so no edge shows through, also after the window changes shape.
+  const float side = 4 * std::max({m.visibleWidth, m.visibleHeight, m.contentWidth});
+  auto veil = newRect(m.contentWidth / 2, m.contentHeight / 2, side, side, g.get());
   veil->setFillColor(veilColor);
   if (swallowTouches) {
     veil->isHitTestable = true;

@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/log.h"
@@ -11,15 +12,11 @@
 
 namespace pv {
 
-namespace {
-constexpr int kShotWidth = 960;
-constexpr int kShotHeight = 640;
-}  // namespace
-
 bool screenshot(const std::string& path) {
+  // The screen's own size: 960 x 640 unless --screen-size or a `resize` line gave another.
+  const int w = std::max(1, rt().stage.screen.pixelWidth), h = std::max(1, rt().stage.screen.pixelHeight);
   // No alpha channel: a screenshot is opaque, and blending onto it takes the blitter's fast path.
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormat(0, kShotWidth, kShotHeight, 32, SDL_PIXELFORMAT_XBGR8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XBGR8888);
   if (!surface) {
     print("Couldn't take screenshot: " + std::string(SDL_GetError()));
     return false;

@@ -35,7 +35,8 @@ class ScriptRunner {
 
 ScriptRunner& scriptRunner();
 
-// Writes a PNG of the current frame at content scale 2 (960 x 640) with the software renderer.
+// Writes a PNG of the current frame at the screen's pixel size (960 x 640 unless --screen-size or a
+// `resize` line set another) with the software renderer.
 bool screenshot(const std::string& path);
 
 }  // namespace pv

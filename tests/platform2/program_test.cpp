@@ -63,6 +63,9 @@ TEST_F(ProgramTest, BadOptionsAndLinesStopWithStatus2) {
       {"wait 100\nalert 1\n", "", "s.txt:2: alert: no alert is open"},
       {"store-next maybe\n", "", "s.txt:1: store-next: expected purchased, cancelled, failed or restored"},
       {"notify\n", "", "s.txt:1: notify: expected local or remote, then the text"},
+      {"resize 1280\n", "", "s.txt:1: expected: resize W H (whole pixels, 100 to 8000 each)"},
+      {"resize 1280 20\n", "", "s.txt:1: expected: resize W H (whole pixels, 100 to 8000 each)"},
+      {"quit\n", "--screen-size 1280", "--screen-size: expected WIDTHxHEIGHT, 100 to 8000 each, got '1280'"},
   };
   for (const auto& c : cases) {
     RunResult r = run(c.script, c.args);
