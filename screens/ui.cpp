@@ -153,6 +153,8 @@ Balance addBalanceCounters(pv::Group& parent, float coinX, float y, float textY)
   Balance b;
   b.coins = counter(player.totalcash, coinIcon->x);
   b.gems = counter(player.totalgems, gemIcon->x);
+  b.coinIcon = coinIcon;
+  b.gemIcon = gemIcon;
   return b;
 }
 

@@ -79,6 +79,7 @@ pv::Ref<pv::Image> addCloseImage(pv::Group& parent, const Frame& frame);
 // The coin and gem counters of a balance panel.
 struct Balance {
   pv::Ref<pv::Text> coins, gems;
+  pv::Ref<pv::Image> coinIcon, gemIcon;
   // Shows the player's current totals.
   void refresh() const;
 };

@@ -381,6 +381,20 @@ TEST_F(Game, EveryScreenIsWrittenInTheGameFont) {
   EXPECT_FALSE(r.has("Missing font")) << r.console;
 }
 
+TEST_F(Game, TheMapFollowsTheScreensShape) {
+  // On a 4:3 screen the settings button stands 20 units lower than on the 3:2 one (a tap 37 below
+  // its 3:2 centre misses it there), whether the map was built on it or the window changed shape.
+  const std::string settingsThenEffects = tap(453, 330) + wait(600) + tap(320, 106) + wait(100);
+  for (const bool resized : {false, true}) {
+    SCOPED_TRACE(resized ? "resized" : "built so");
+    std::filesystem::remove_all(saveDir_);
+    auto r = resized ? run(wait(1000) + "resize 960 720\n" + settingsThenEffects)
+                     : run(wait(1000) + settingsThenEffects, "2027-01-03T10:00:00", {"--screen-size", "960x720"});
+    ASSERT_EQ(r.status, 0) << r.console;
+    EXPECT_EQ(save()["sfx"], 0);
+  }
+}
+
 TEST_F(Game, SettingsTogglesAreSavedAtOnceAndReadAtTheNextStart) {
   auto r = run(wait(1000) + tap(453, 293) + wait(600) + tap(320, 106) + wait(100) + tap(320, 160) + wait(100));
   ASSERT_EQ(r.status, 0) << r.console;
