@@ -439,7 +439,8 @@ ARTGEN_RECIPES {
              }});
 
   // ---------------- Spin wheel ----------------
-  addRecipe({"art/mg_bg.png", 570, 360, "minigame", [](cairo_t* cr, double w, double h) {
+  // Wide enough for a 21:9 screen: the wheel has no side masks.
+  addRecipe({"art/mg_bg.png", 750, 360, "minigame", [](cairo_t* cr, double w, double h) {
                cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
                cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.30, 0.70);
                cairo_pattern_add_color_stop_rgb(p, 1, 0.95, 0.55, 0.45);
