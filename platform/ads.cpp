@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/log.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 

@@ -156,7 +156,8 @@ int runWindow(const AppConfig& c) {
     auto resize = [&] {
       int pw = 0, ph = 0;
       SDL_GetRendererOutputSize(sdl, &pw, &ph);
-      if (pw != rt().stage.screen.pixelWidth || ph != rt().stage.screen.pixelHeight) setScreenSize(pw, ph);
+      const auto& screen = rt().stage.screen;
+      if (!screen || pw != screen->pixelWidth || ph != screen->pixelHeight) setScreenSize(pw, ph);
     };
     resize();
     bool pressed = false, running = true;
@@ -276,7 +277,8 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
   Runtime& r = rt();
   r.headless = c.headless;
   // The first screen lays out on this size; the window corrects it once it knows its pixels.
-  r.stage.screen = r.stage.metrics = ScreenMetrics::letterbox(c.windowWidth, c.windowHeight);
+  r.stage.metrics = ScreenMetrics::letterbox(c.windowWidth, c.windowHeight);
+  r.stage.screen = r.stage.metrics;
   r.resourceDir = c.resourceDir;
   // Headless runs replay exactly; a player's runs should not all draw the same customers.
   r.random.seed(c.headless || c.seedGiven ? c.seed : static_cast<unsigned long long>(wallNowMs()));

@@ -68,17 +68,19 @@ struct SceneManager::Impl {
   // Stage metrics for full scene s on the screen as it is now: its own layout when it still fits the
   // screen, else a new layout if it takes one, else its layout fitted into the screen.
   void applyLayout(Scene* s) {
-    if (s->layout_.sameLayout(stage.screen)) {
-      stage.metrics = stage.screen;
+    if (!stage.screen) return;
+    const ScreenMetrics screen = *stage.screen;
+    if (s->layout_.sameLayout(screen)) {
+      stage.metrics = screen;
       return;
     }
-    stage.metrics = stage.screen;
+    stage.metrics = screen;
     bool laidOut = false;
     run(s, [s, &laidOut] { laidOut = s->relayout(); });
     if (laidOut)
-      s->layout_ = stage.screen;
+      s->layout_ = screen;
     else
-      stage.metrics = ScreenMetrics::fitted(s->layout_, stage.screen.pixelWidth, stage.screen.pixelHeight);
+      stage.metrics = ScreenMetrics::fitted(s->layout_, screen.pixelWidth, screen.pixelHeight);
   }
 
   // Silences a scene: destroy(), its view leaves the stage, everything it owns is cancelled. The
@@ -244,8 +246,8 @@ void SceneManager::gotoScene(const std::string& name, const SceneOptions& opts) 
     m.loaded[name] = std::move(s);
     m.stage.sceneLayer().insert(in->viewRef());
     // A new scene lays out on the screen as it is now.
-    m.stage.metrics = m.stage.screen;
-    in->layout_ = m.stage.screen;
+    if (m.stage.screen) m.stage.metrics = *m.stage.screen;
+    in->layout_ = m.stage.metrics;
     Impl::run(in, [in, &opts] { in->create(opts.params); });
     if (m.full(name) != in) return;  // removed by its own create
   } else {
@@ -314,8 +316,8 @@ void SceneManager::screenChanged() {
   Impl& m = *impl_;
   if (Scene* s = m.full(m.current))
     m.applyLayout(s);
-  else
-    m.stage.metrics = m.stage.screen;
+  else if (m.stage.screen)
+    m.stage.metrics = *m.stage.screen;
 }
 
 void SceneManager::removeScene(const std::string& name) {

@@ -14,7 +14,8 @@ namespace pv {
 
 bool screenshot(const std::string& path) {
   // The screen's own size: 960 x 640 unless --screen-size or a `resize` line gave another.
-  const int w = std::max(1, rt().stage.screen.pixelWidth), h = std::max(1, rt().stage.screen.pixelHeight);
+  const ScreenMetrics& screen = rt().stage.screen ? *rt().stage.screen : rt().stage.metrics;
+  const int w = std::max(1, screen.pixelWidth), h = std::max(1, screen.pixelHeight);
   // No alpha channel: a screenshot is opaque, and blending onto it takes the blitter's fast path.
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XBGR8888);
   if (!surface) {

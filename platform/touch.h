@@ -2,6 +2,7 @@
 // Touch events and the stage that dispatches them.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/display.h"
 
@@ -33,8 +34,10 @@ class Stage {
   // draws with and what touches are mapped by. The scene manager sets it from `screen` (or from the
   // current scene's own layout, see SceneManager::screenChanged).
   ScreenMetrics metrics;
-  // The letterbox of the whole screen (the window) as it is now: the layout of a scene built now.
-  ScreenMetrics screen;
+  // The letterbox of the whole screen (the window) as it is now, once the program has said so: the
+  // layout of a scene built from then on. Unset (tests that set `metrics` themselves), the scene
+  // manager leaves `metrics` alone.
+  std::optional<ScreenMetrics> screen;
 
   // Touch focus: every later phase of touch `id` goes straight to obj (nullptr releases).
   void setFocus(DisplayObject* obj, int id = 0);

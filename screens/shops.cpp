@@ -11,7 +11,7 @@
 #include "platform/ads.h"
 #include "platform/device.h"
 #include "platform/log.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/runtime.h"
 
 namespace game {
