@@ -116,9 +116,18 @@ TEST_F(ProgramTest, ProbeReachesALoopbackListener) {
   RunResult off = run("wait 100\n", "--offline --probe-port " + port);
   EXPECT_TRUE(off.has("isOnline\tfalse")) << off.out;
   ::close(fd);
-  // Nothing listens any more: refused, quickly false.
-  RunResult closed = run("wait 100\n", "--probe-port " + port);
+  // A port held bound but never listening: refused, quickly false. Held, so that no other process's
+  // listener can take it meanwhile, as one could take a port just closed.
+  int held = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in b{};
+  b.sin_family = AF_INET;
+  b.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(held, reinterpret_cast<sockaddr*>(&b), sizeof b), 0);
+  len = sizeof b;
+  ::getsockname(held, reinterpret_cast<sockaddr*>(&b), &len);
+  RunResult closed = run("wait 100\n", "--probe-port " + std::to_string(ntohs(b.sin_port)));
   EXPECT_TRUE(closed.has("isOnline\tfalse")) << closed.out;
+  ::close(held);
 }
 
 }  // namespace
