@@ -16,6 +16,8 @@
 #include "restaurants/burger/burger_kitchen.h"
 #include "restaurants/restaurants.h"
 #include "restaurants/shift_engine.h"
+#include "restaurants/sports/sports_data.h"
+#include "restaurants/sports/sports_kitchen.h"
 #include "screens/screens.h"
 
 namespace game {
@@ -74,7 +76,8 @@ bool parseWhole(const std::string& text, int lo, int hi, int& out) {
 }  // namespace
 
 void registerRestaurantScene(const std::string& name, const RestaurantData& data, KitchenFactory makeKitchen) {
-  // Incomplete tables would book shifts into the wrong record or place customers nowhere: stop here.
+  // Incomplete tables would book shifts into the wrong record or place customers nowhere: stop
+  // here.
   const std::vector<std::string> missing = missingFields(data);
   if (!missing.empty()) {
     std::string list;
@@ -86,7 +89,10 @@ void registerRestaurantScene(const std::string& name, const RestaurantData& data
   pv::rt().scenes.registerScene(name, [d, makeKitchen] { return std::make_unique<RestaurantScene>(*d, makeKitchen); });
 }
 
-void registerRestaurantScenes() { registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen); }
+void registerRestaurantScenes() {
+  registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen);
+  registerRestaurantScene("game_station_6", sportsData(), &makeSportsKitchen);
+}
 
 void registerRestaurantOptions() {
   pv::options().add("--start-level", "RESTAURANT LEVEL",

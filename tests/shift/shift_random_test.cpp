@@ -9,7 +9,9 @@
 
 #include "burger_places.h"
 #include "core/globals.h"
+#include "restaurants/sports/sports_data.h"
 #include "shift_runner.h"
+#include "sports_places.h"
 
 namespace shifttest {
 namespace {
@@ -132,6 +134,120 @@ TEST(ShiftRandom, RandomPlayKeepsTheBooksStraight) {
     }
     // The earnings booked in the record are what the wallet got, less the tips.
     EXPECT_EQ(num(save, "player.totalcash") - 500, num(rec, "totalCash") + num(rec, "totalTips"));
+    const long playerLevel = num(save, "player.level");
+    EXPECT_GE(playerLevel, p.playerLevel);
+    EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
+    EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
+    EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
+  }
+}
+
+// The sports bar under the same hurried, careless cook: trays, cursors, fried donuts, fries and
+// water dropped anywhere, served anywhere, cancelled touches and presses held across the fryers'
+// runs.
+TEST(ShiftRandom, SportsBarKeepsTheBooksStraight) {
+  namespace sp = sports;
+  const char* kItems[] = {"corndog",    "brocolli", "donutbatter",    "donutfryer", "donutglaze",
+                          "chipsfryer", "mustard",  "donutsprinkles", "water",      "tables"};
+  const std::vector<Point> kCursors = {sp::kCorndogBand, sp::kBrocolliBand, sp::kCorndogCursor, sp::kBrocolliCursor,
+                                       sp::kMustard,     sp::kBatter,       sp::kGlaze,         sp::kSprinkles};
+  std::vector<Point> kTargets = {sp::kDonutFryer, sp::kTrash};
+  std::vector<Point> kServed = {sp::kFries[0], sp::kFries[1], sp::kWater};
+  for (int i = 0; i < 4; ++i) {
+    kTargets.push_back(sp::kTray[i]);
+    kTargets.push_back(sp::kDonutDrop[i]);
+    kServed.push_back(sp::kTray[i]);
+    kServed.push_back(sp::kDonut[i]);
+  }
+  std::mt19937 rng(20270614);
+  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto pick = [&](const std::vector<Point>& list) {
+    return list[static_cast<size_t>(upTo(0, static_cast<int>(list.size()) - 1))];
+  };
+  auto anywhere = [&]() -> Point {
+    // Below the HUD row, as above.
+    return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))};
+  };
+  auto zoneOrTrash = [&]() { return upTo(0, 4) == 0 ? sp::kTrash : sp::kZone[upTo(0, 2)]; };
+
+  const int kShifts = 14;
+  for (int shift = 0; shift < kShifts; ++shift) {
+    const int level = upTo(1, 30);
+    Profile p;
+    p.restaurant = 6;
+    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
+    p.maxLevelReached = upTo(0, 30);
+    p.playerLevel = upTo(1, 12);
+    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
+    const std::string dir = freshDir("sports" + std::to_string(shift));
+    seedProfile(dir, p);
+
+    Script s(sp::kZone);
+    long t = 0;
+    while (t < 200000) {
+      switch (upTo(0, 12)) {
+        case 0:
+        case 1: {
+          const long w = upTo(20, 2500);
+          s.wait(w);
+          t += w;
+          break;
+        }
+        case 2:
+          s.tap(anywhere());
+          break;
+        case 3: {
+          const long ms = upTo(0, 400);
+          s.drag(anywhere(), anywhere(), ms);
+          t += ms;
+          break;
+        }
+        case 4: {
+          // A press held across time, released or cancelled somewhere else.
+          const Point a = upTo(0, 1) ? anywhere() : pick(kCursors), b = anywhere();
+          const long w = upTo(0, 3000);
+          s.line("press " + std::to_string(a.x) + " " + std::to_string(a.y)).wait(w);
+          s.line(std::string(upTo(0, 3) == 0 ? "cancel " : "release ") + std::to_string(b.x) + " " +
+                 std::to_string(b.y));
+          t += w;
+          break;
+        }
+        case 5:
+          s.tap(pick({sp::kTrayStack, sp::kChipsFryer, sp::kWater, sp::kCorndogBand, sp::kBrocolliBand}));
+          break;
+        case 6:
+        case 7:
+          s.drag(pick(kCursors), pick(kTargets), 60);
+          t += 60;
+          break;
+        case 8:
+          s.drag(sp::kFriedDonut[upTo(0, 3)], upTo(0, 2) == 0 ? zoneOrTrash() : pick(kTargets), 60);
+          t += 60;
+          break;
+        case 9:
+        case 10:
+          s.drag(pick(kServed), zoneOrTrash(), 60);
+          t += 60;
+          break;
+        default:
+          s.tap(sp::kCash[upTo(0, 2)]);
+      }
+    }
+    SCOPED_TRACE("sports shift " + std::to_string(shift) + " level " + std::to_string(level));
+    RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1), 6);
+    ASSERT_EQ(r.status, 0);
+    for (const auto& l : r.lines) {
+      ASSERT_EQ(l.find("runtime error"), std::string::npos) << l;
+      ASSERT_EQ(l.find("Sanitizer"), std::string::npos) << l;
+    }
+    const json save = dumpSave(dir);
+    const json rec = restaurantRecord(save, 6);
+    EXPECT_EQ(num(rec, "totalHappyCust") + num(rec, "totalLostCust") <= game::sportsData().level(level).customers(),
+              true);
+    EXPECT_GE(num(rec, "totalStars"), 0);
+    EXPECT_LE(num(rec, "totalStars"), 3);
+    EXPECT_EQ(num(save, "player.totalcash") - 500, num(rec, "totalCash") + num(rec, "totalTips"));
+    EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
     const long playerLevel = num(save, "player.level");
     EXPECT_GE(playerLevel, p.playerLevel);
     EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
