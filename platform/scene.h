@@ -2,8 +2,9 @@
 // Scene manager: one current full scene, and modal overlays above it, one at a time.
 //
 // - gotoScene creates the scene the first time it is entered after it was last removed, then runs
-//   show(Will), the slide, show(Did). A scene is laid out for the stage's screen at its creation; one
-//   entered again after the screen changed shape is laid out again (relayout) or keeps its layout. The scene left runs hide(Will), slide, hide(Did) and stays loaded.
+//   show(Will), the slide, show(Did). The scene left runs hide(Will), slide, hide(Did) and stays loaded.
+//   A scene is laid out for the stage's screen at its creation; one entered again after the screen
+//   changed shape is laid out again (relayout) or keeps its layout.
 //   Entering a full scene while an overlay shows discards the overlay (hide Will/Did, destroy).
 // - showOverlay creates the overlay anew at every showing, from its params; an overlay that shows
 //   is first hidden and discarded: its hide(Will) runs before the new one's show(Will).
