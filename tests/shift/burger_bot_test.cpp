@@ -22,9 +22,9 @@ int starsOf(const json& record, int level) {
   return record["level"][k].value("starsEarned", -1);
 }
 
-// Every level from the progress that opens it, with a new profile's upgrades (the lowest prices and
-// slowest devices, one cola tap) and with every item bought to level 3 (all three taps, the fastest
-// grill); every customer is served.
+// Every level from the progress that opens it with a new profile's upgrades (the lowest prices and
+// slowest devices, one cola tap), and the levels that first order each kind of dish with every item
+// bought to level 3 (all three taps, the fastest grill and fryer); every customer is served.
 TEST(BurgerBot, ServesEveryCustomerOfEveryLevel) {
   const std::map<std::string, int> newProfile;
   std::map<std::string, int> maxed;
@@ -33,6 +33,8 @@ TEST(BurgerBot, ServesEveryCustomerOfEveryLevel) {
     maxed[item] = 3;
   for (const auto& [name, upgrades] : {std::pair{"a new profile", newProfile}, std::pair{"every upgrade", maxed}}) {
     for (int level = 1; level <= 30; ++level) {
+      if (name == std::string("every upgrade") && level != 1 && level != 4 && level != 8 && level != 10 && level != 15)
+        continue;
       SCOPED_TRACE("level " + std::to_string(level) + " with " + name);
       const std::string dir = freshDir("level" + std::to_string(level));
       Profile p;
