@@ -38,14 +38,14 @@ const Rgb kIce{0.82, 0.93, 0.99};
 const Rgb kWater{0.40, 0.72, 0.98};
 const Rgb kSoda{0.98, 0.46, 0.12};
 
-void label(cairo_t *cr, const std::string &text, double cx, double cy, double size) {
+void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
   drawText(cr, text, cx, cy, size, white, 2.0, outline);
 }
 
 // ---------------------------------------------------------------- food
 
 // A mound of cooked rice with a few grains drawn on it.
-void riceMound(cairo_t *cr, double cx, double cy, double rx, double ry) {
+void riceMound(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - rx, cy + ry * 0.45);
   cairo_curve_to(cr, cx - rx * 1.05, cy - ry * 0.9, cx - rx * 0.35, cy - ry * 1.25, cx, cy - ry * 1.05);
@@ -54,7 +54,7 @@ void riceMound(cairo_t *cr, double cx, double cy, double rx, double ry) {
   cairo_close_path(cr);
   fillShape(cr, kRice, 1.5);
   const double grains[][2] = {{-0.55, -0.1}, {-0.2, -0.55}, {0.25, -0.35}, {0.55, 0.05}, {-0.05, 0.15}, {0.1, -0.8}};
-  for (const auto &g : grains) {
+  for (const auto& g : grains) {
     ellipsePath(cr, cx + g[0] * rx, cy + g[1] * ry, 1.5, 0.8);
     setColor(cr, {0.82, 0.82, 0.78});
     cairo_fill(cr);
@@ -62,7 +62,7 @@ void riceMound(cairo_t *cr, double cx, double cy, double rx, double ry) {
 }
 
 // One slice of fish, rotated by `a` about its centre; `stripes` draws the fat lines of salmon.
-void fishSlice(cairo_t *cr, double cx, double cy, double w, double h, double a, const Rgb &c, bool stripes) {
+void fishSlice(cairo_t* cr, double cx, double cy, double w, double h, double a, const Rgb& c, bool stripes) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, a);
@@ -77,18 +77,18 @@ void fishSlice(cairo_t *cr, double cx, double cy, double w, double h, double a, 
   cairo_restore(cr);
 }
 
-void tunaPair(cairo_t *cr, double cx, double cy, double scale = 1) {
+void tunaPair(cairo_t* cr, double cx, double cy, double scale = 1) {
   fishSlice(cr, cx - 3 * scale, cy + 1 * scale, 15 * scale, 8 * scale, -0.35, kTuna, false);
   fishSlice(cr, cx + 3 * scale, cy - 1 * scale, 15 * scale, 8 * scale, -0.35, kTuna, false);
 }
 
-void salmonPair(cairo_t *cr, double cx, double cy, double scale = 1) {
+void salmonPair(cairo_t* cr, double cx, double cy, double scale = 1) {
   fishSlice(cr, cx - 3 * scale, cy - 1 * scale, 15 * scale, 8 * scale, 0.35, kSalmon, true);
   fishSlice(cr, cx + 3 * scale, cy + 1 * scale, 15 * scale, 8 * scale, 0.35, kSalmon, true);
 }
 
 // A zigzag of glossy sauce from x0 to x1 around y.
-void sauceDrizzle(cairo_t *cr, double x0, double x1, double y, double amp) {
+void sauceDrizzle(cairo_t* cr, double x0, double x1, double y, double amp) {
   auto path = [&] {
     cairo_new_path(cr);
     cairo_move_to(cr, x0, y);
@@ -113,7 +113,7 @@ void sauceDrizzle(cairo_t *cr, double x0, double x1, double y, double amp) {
 
 // The serving tray every rice dish sits on: black lacquer with a red inner rim, seen from above the
 // front.
-void riceTray(cairo_t *cr, double x, double y, double w, double h) {
+void riceTray(cairo_t* cr, double x, double y, double w, double h) {
   shadow(cr, x + w / 2, y + h + 1, w * 0.48, 2.5, 0.2);
   roundedRectPath(cr, x, y, w, h, 6);
   fillShape(cr, kLacquer, 1.8);
@@ -128,20 +128,20 @@ void riceTray(cairo_t *cr, double x, double y, double w, double h) {
 }
 
 // One rice plate at its natural size (68 x 42): tray, then rice, then the toppings in their places.
-void riceDish(cairo_t *cr, double w, double h, bool rice, bool tuna, bool salmon, bool sauce) {
+void riceDish(cairo_t* cr, double w, double h, bool rice, bool tuna, bool salmon, bool sauce) {
   riceTray(cr, 2, h - 28, w - 4, 24);
   if (!rice) return;
   const double cx = w / 2, cy = h - 18;
-  riceMound(cr, cx, cy, 22, 12);
-  if (tuna) tunaPair(cr, cx - 10, cy - 7);
-  if (salmon) salmonPair(cr, cx + 10, cy - 7);
-  if (sauce) sauceDrizzle(cr, cx - 17, cx + 17, tuna || salmon ? cy - 14 : cy - 7, 3);
+  riceMound(cr, cx, cy, 23, 13);
+  if (tuna) tunaPair(cr, cx - 11, cy - 7, 1.3);
+  if (salmon) salmonPair(cr, cx + 11, cy - 7, 1.3);
+  if (sauce) sauceDrizzle(cr, cx - 18, cx + 18, tuna || salmon ? cy - 15 : cy - 8, 3.5);
 }
 
 // ---------------------------------------------------------------- devices
 
 // The rice cooker: a round white pot with a grey lid and a front panel whose light says its state.
-void riceCooker(cairo_t *cr, double w, double h, int state) {
+void riceCooker(cairo_t* cr, double w, double h, int state) {
   const double cx = w / 2;
   shadow(cr, cx, h - 3, w * 0.46, 3.5);
   // Body.
@@ -191,7 +191,7 @@ void riceCooker(cairo_t *cr, double w, double h, int state) {
 
 // The drinks dispenser: a water cooler; with `soda` its lower part is a soda tap instead of a plain
 // cabinet. The lower 30 % of the picture is the soda tap, the rest gives water.
-void drinksDispenser(cairo_t *cr, double w, double h, bool soda) {
+void drinksDispenser(cairo_t* cr, double w, double h, bool soda) {
   const double cx = w / 2, split = h * 0.7;
   shadow(cr, cx, h - 3, w * 0.45, 3);
   // The bottle upside down on top.
@@ -236,7 +236,7 @@ void drinksDispenser(cairo_t *cr, double w, double h, bool soda) {
 }
 
 // A cup of water or soda as it is carried (and shown in the balloons).
-void drinkCup(cairo_t *cr, double w, double h, bool soda) {
+void drinkCup(cairo_t* cr, double w, double h, bool soda) {
   const double cx = w / 2, top = 10, bottom = h - 2, tw = w - 4, bw = w * 0.66;
   auto cupPath = [&] {
     cairo_new_path(cr);
@@ -291,7 +291,7 @@ void drinkCup(cairo_t *cr, double w, double h, bool soda) {
 
 // The sauce bottle, upright; `tilt` turns it about its centre (the carried bottle pours to the
 // lower left).
-void sauceBottle(cairo_t *cr, double w, double h, double bw, double bh, double tilt) {
+void sauceBottle(cairo_t* cr, double w, double h, double bw, double bh, double tilt) {
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, tilt);
@@ -314,7 +314,7 @@ void sauceBottle(cairo_t *cr, double w, double h, double bw, double bh, double t
   cairo_restore(cr);
 }
 
-void trashBin(cairo_t *cr, double w, double h, bool open) {
+void trashBin(cairo_t* cr, double w, double h, bool open) {
   const Rgb body{0.28, 0.44, 0.62}, lid{0.36, 0.54, 0.74};
   shadow(cr, w / 2, h - 3, w * 0.42, 3);
   const double bodyTop = h - 56;
@@ -353,7 +353,7 @@ void trashBin(cairo_t *cr, double w, double h, bool open) {
 }
 
 // A paper lantern hanging from the top of the wall.
-void lantern(cairo_t *cr, double cx, double cy, double rx, double ry) {
+void lantern(cairo_t* cr, double cx, double cy, double rx, double ry) {
   strokeLine(cr, cx, cy - ry - 14, cx, cy - ry, 1.5, outline);
   ellipsePath(cr, cx, cy, rx, ry);
   fillShape(cr, red, 2);
@@ -370,7 +370,7 @@ void lantern(cairo_t *cr, double cx, double cy, double rx, double ry) {
 }
 
 // One upgrade icon: the light tile of the shop's rows with the item drawn on it.
-void upgradeTile(cairo_t *cr, double w, double h) {
+void upgradeTile(cairo_t* cr, double w, double h) {
   roundedRectPath(cr, 2, 2, w - 4, h - 4, 8);
   fillShape(cr, {0.80, 0.92, 0.98}, 1.4, false);
 }
@@ -378,7 +378,7 @@ void upgradeTile(cairo_t *cr, double w, double h) {
 ARTGEN_RECIPES {
   // Background: a harbour-side sushi bar, a little larger than the content area so screens of other
   // proportions see no edge. Content y is picture y less 30.
-  addRecipe({"art/Resto_7_BG.png", 570, 380, "seafood2", [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/Resto_7_BG.png", 570, 380, "seafood2", [](cairo_t* cr, double w, double h) {
                cairo_rectangle(cr, 0, 0, w, h);
                setColor(cr, {0.96, 0.90, 0.78});
                cairo_fill(cr);
@@ -445,30 +445,31 @@ ARTGEN_RECIPES {
   // red lacquer with flowers.
   for (int set = 1; set <= 2; ++set) {
     addRecipe({"art/seafood2_tables" + std::to_string(set) + ".png", 480, 100, "seafood2",
-               [set](cairo_t *cr, double w, double h) {
+               [set](cairo_t* cr, double w, double h) {
                  (void)h;
                  const Rgb top = set == 1 ? kPine : Rgb{0.72, 0.14, 0.12};
                  const Rgb cushion = set == 1 ? Rgb{0.30, 0.45, 0.70} : Rgb{0.96, 0.76, 0.20};
+                 // Everything stands in the picture's top 40, which shows above the counter.
                  for (int i = 0; i < 4; ++i) {
                    const double cx = 60 + i * (w - 120) / 3;
-                   roundedRectPath(cr, cx - 50, 38, 24, 16, 5);
+                   roundedRectPath(cr, cx - 52, 22, 24, 15, 5);
                    fillShape(cr, cushion, 1.8);
-                   roundedRectPath(cr, cx + 26, 38, 24, 16, 5);
+                   roundedRectPath(cr, cx + 28, 22, 24, 15, 5);
                    fillShape(cr, cushion, 1.8);
-                   roundedRectPath(cr, cx - 30, 28, 60, 10, 3);
+                   roundedRectPath(cr, cx - 25, 20, 6, 20, 1);
+                   fillShape(cr, darker(top, 0.35), 1.4);
+                   roundedRectPath(cr, cx + 19, 20, 6, 20, 1);
+                   fillShape(cr, darker(top, 0.35), 1.4);
+                   roundedRectPath(cr, cx - 30, 12, 60, 10, 3);
                    fillShape(cr, top, 2);
-                   roundedRectPath(cr, cx - 26, 38, 6, 16, 1);
-                   fillShape(cr, darker(top, 0.35), 1.4);
-                   roundedRectPath(cr, cx + 20, 38, 6, 16, 1);
-                   fillShape(cr, darker(top, 0.35), 1.4);
                    if (set == 2) {
-                     strokeLine(cr, cx, 28, cx + 2, 14, 1.6, darkGreen);
-                     ellipsePath(cr, cx + 2, 13, 5, 4);
+                     strokeLine(cr, cx, 12, cx + 2, 4, 1.6, darkGreen);
+                     ellipsePath(cr, cx + 2, 4, 5, 3.5);
                      fillShape(cr, pink, 1.2);
-                     ellipsePath(cr, cx + 2, 13, 1.8, 1.6);
+                     ellipsePath(cr, cx + 2, 4, 1.8, 1.4);
                      fillShape(cr, yellow, 0.8, false);
                    } else {
-                     ellipsePath(cr, cx + 10, 25, 5, 3);
+                     roundedRectPath(cr, cx + 6, 5, 8, 7, 2);
                      fillShape(cr, white, 1.2);
                    }
                  }
@@ -476,7 +477,7 @@ ARTGEN_RECIPES {
   }
 
   // The counter: a ledge where money is left, the pine worktop the kitchen stands on.
-  addRecipe({"art/seafood2_serving_bar.png", 480, 180, "seafood2", [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/seafood2_serving_bar.png", 480, 180, "seafood2", [](cairo_t* cr, double w, double h) {
                cairo_rectangle(cr, 0, 20, w, h - 20);
                setColor(cr, kPine);
                cairo_fill(cr);
@@ -497,7 +498,7 @@ ARTGEN_RECIPES {
              }});
 
   // Bamboo mats under the four plate places (back pair above, front pair below).
-  addRecipe({"art/seafood2_mats.png", 190, 84, "seafood2", [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/seafood2_mats.png", 190, 84, "seafood2", [](cairo_t* cr, double w, double h) {
                roundedRectPath(cr, 2, 2, w - 4, h - 4, 6);
                fillShape(cr, kBamboo, 1.8, false);
                cairo_save(cr);
@@ -509,7 +510,7 @@ ARTGEN_RECIPES {
              }});
 
   // The stack of trays the plates are taken from.
-  addRecipe({"art/seafood2_ricetrays.png", 66, 80, "seafood2", [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/seafood2_ricetrays.png", 66, 80, "seafood2", [](cairo_t* cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.46, 3);
                for (int i = 0; i < 6; ++i) {
                  const double y = h - 16 - i * 9;
@@ -522,26 +523,26 @@ ARTGEN_RECIPES {
 
   // Every plate picture, by key: an empty tray, rice, and rice with its toppings.
   const struct {
-    const char *stem;
+    const char* stem;
     bool rice, tuna, salmon, sauce;
   } kDishes[] = {{"plate", false, false, false, false},          {"rice", true, false, false, false},
                  {"rice_tuna", true, true, false, false},        {"rice_salmon", true, false, true, false},
                  {"rice_sauce", true, false, false, true},       {"rice_salmon_tuna", true, true, true, false},
                  {"rice_salmon_sauce", true, false, true, true}, {"rice_tuna_sauce", true, true, false, true},
                  {"everything", true, true, true, true}};
-  for (const auto &d : kDishes) {
+  for (const auto& d : kDishes) {
     const bool r = d.rice, t = d.tuna, s = d.salmon, g = d.sauce;
     addRecipe({std::string("art/seafood2_dish_") + d.stem + ".png", 68, 42, "seafood2",
-               [r, t, s, g](cairo_t *cr, double w, double h) { riceDish(cr, w, h, r, t, s, g); }});
+               [r, t, s, g](cairo_t* cr, double w, double h) { riceDish(cr, w, h, r, t, s, g); }});
   }
 
-  const char *kCookerStates[] = {"empty", "cooking", "cooked"};
+  const char* kCookerStates[] = {"empty", "cooking", "cooked"};
   for (int state = 0; state < 3; ++state)
     addRecipe({std::string("art/seafood2_ricecooker_") + kCookerStates[state] + ".png", 88, 96, "seafood2",
-               [state](cairo_t *cr, double w, double h) { riceCooker(cr, w, h, state); }});
+               [state](cairo_t* cr, double w, double h) { riceCooker(cr, w, h, state); }});
 
   // A scoop of rice on a paddle, the rice at the centre where it is dropped.
-  addRecipe({"art/seafood2_cursor_rice.png", 46, 30, "seafood2", [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/seafood2_cursor_rice.png", 46, 30, "seafood2", [](cairo_t* cr, double w, double h) {
                strokeLine(cr, w / 2 + 8, h / 2 - 2, w - 3, 3, 5, outline);
                strokeLine(cr, w / 2 + 8, h / 2 - 2, w - 3, 3, 3, kPine);
                ellipsePath(cr, w / 2, h / 2 + 3, 17, 9);
@@ -550,7 +551,7 @@ ARTGEN_RECIPES {
              }});
 
   // The fish tray: shaved ice in a steel box, tuna at the back, salmon at the front.
-  addRecipe({"art/seafood2_ingredienttray.png", 100, 86, "seafood2", [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/seafood2_ingredienttray.png", 100, 86, "seafood2", [](cairo_t* cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.47, 3);
                roundedRectPath(cr, 2, 2, w - 4, h - 6, 8);
                fillShape(cr, kSteel, 2.2);
@@ -564,50 +565,50 @@ ARTGEN_RECIPES {
                  cairo_fill(cr);
                }
              }});
-  addRecipe({"art/seafood2_ingredient_tuna.png", 50, 30, "seafood2", [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/seafood2_ingredient_tuna.png", 50, 30, "seafood2", [](cairo_t* cr, double w, double h) {
                ellipsePath(cr, w / 2, h / 2 + 3, w / 2 - 3, h / 2 - 5);
                fillShape(cr, green, 1.4, false);
                for (int i = 0; i < 3; ++i) fishSlice(cr, 13 + i * 12, h / 2, 16, 10, -0.45, kTuna, false);
              }});
-  addRecipe({"art/seafood2_ingredient_salmon.png", 50, 30, "seafood2", [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/seafood2_ingredient_salmon.png", 50, 30, "seafood2", [](cairo_t* cr, double w, double h) {
                ellipsePath(cr, w / 2, h / 2 + 3, w / 2 - 3, h / 2 - 5);
                fillShape(cr, green, 1.4, false);
                for (int i = 0; i < 3; ++i) fishSlice(cr, 13 + i * 12, h / 2, 16, 10, 0.45, kSalmon, true);
              }});
   addRecipe({"art/seafood2_cursor_tuna.png", 44, 28, "seafood2",
-             [](cairo_t *cr, double w, double h) { tunaPair(cr, w / 2, h / 2, 1.6); }});
+             [](cairo_t* cr, double w, double h) { tunaPair(cr, w / 2, h / 2, 1.6); }});
   addRecipe({"art/seafood2_cursor_salmon.png", 44, 28, "seafood2",
-             [](cairo_t *cr, double w, double h) { salmonPair(cr, w / 2, h / 2, 1.6); }});
+             [](cairo_t* cr, double w, double h) { salmonPair(cr, w / 2, h / 2, 1.6); }});
 
   // The sauce bottle on the counter, and carried: tipped so its spout lies 10 left of and 20 below
   // the centre, where the sauce falls.
   addRecipe({"art/seafood2_ingredient_sauce.png", 26, 44, "seafood2",
-             [](cairo_t *cr, double w, double h) { sauceBottle(cr, w, h, 22, 42, 0); }});
-  addRecipe({"art/seafood2_cursor_sauce.png", 34, 48, "seafood2", [](cairo_t *cr, double w, double h) {
+             [](cairo_t* cr, double w, double h) { sauceBottle(cr, w, h, 22, 42, 0); }});
+  addRecipe({"art/seafood2_cursor_sauce.png", 34, 48, "seafood2", [](cairo_t* cr, double w, double h) {
                sauceBottle(cr, w, h, 20, 40, M_PI - 0.45);
                ellipsePath(cr, w / 2 - 10, h / 2 + 21, 2, 2.5);
                fillShape(cr, kSauce, 1.0, false);
              }});
 
   addRecipe({"art/seafood2_ingredient_water.png", 72, 140, "seafood2",
-             [](cairo_t *cr, double w, double h) { drinksDispenser(cr, w, h, false); }});
+             [](cairo_t* cr, double w, double h) { drinksDispenser(cr, w, h, false); }});
   addRecipe({"art/seafood2_ingredient_sodawater.png", 72, 140, "seafood2",
-             [](cairo_t *cr, double w, double h) { drinksDispenser(cr, w, h, true); }});
+             [](cairo_t* cr, double w, double h) { drinksDispenser(cr, w, h, true); }});
   addRecipe({"art/seafood2_cursor_water.png", 24, 40, "seafood2",
-             [](cairo_t *cr, double w, double h) { drinkCup(cr, w, h, false); }});
+             [](cairo_t* cr, double w, double h) { drinkCup(cr, w, h, false); }});
   addRecipe({"art/seafood2_cursor_soda.png", 26, 40, "seafood2",
-             [](cairo_t *cr, double w, double h) { drinkCup(cr, w, h, true); }});
+             [](cairo_t* cr, double w, double h) { drinkCup(cr, w, h, true); }});
 
   addRecipe({"art/seafood2_bin_close.png", 56, 66, "seafood2",
-             [](cairo_t *cr, double w, double h) { trashBin(cr, w, h, false); }});
+             [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, false); }});
   addRecipe({"art/seafood2_bin_open.png", 56, 74, "seafood2",
-             [](cairo_t *cr, double w, double h) { trashBin(cr, w, h, true); }});
+             [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, true); }});
 
   // The upgrade shop's icons (upgrade key resto6), drawn like the kitchen's own pictures.
-  using Item = std::function<void(cairo_t *, double cx, double cy)>;
+  using Item = std::function<void(cairo_t*, double cx, double cy)>;
   // Draws `fn` (a picture of natural size pw x ph) scaled by s, centred on (cx, cy).
-  auto scaled = [](double pw, double ph, double s, std::function<void(cairo_t *, double, double)> fn) -> Item {
-    return [pw, ph, s, fn](cairo_t *cr, double cx, double cy) {
+  auto scaled = [](double pw, double ph, double s, std::function<void(cairo_t*, double, double)> fn) -> Item {
+    return [pw, ph, s, fn](cairo_t* cr, double cx, double cy) {
       cairo_save(cr);
       cairo_translate(cr, cx - pw * s / 2, cy - ph * s / 2);
       cairo_scale(cr, s, s);
@@ -617,16 +618,16 @@ ARTGEN_RECIPES {
   };
   const std::vector<std::pair<std::string, Item>> kIcons = {
       {"rice",
-       [](cairo_t *cr, double x, double y) {
+       [](cairo_t* cr, double x, double y) {
          ellipsePath(cr, x, y + 6, 20, 10);
          fillShape(cr, kLacquerRim, 1.6);
          riceMound(cr, x, y + 2, 16, 10);
        }},
-      {"tuna", [](cairo_t *cr, double x, double y) { tunaPair(cr, x, y, 1.7); }},
-      {"cooker", scaled(88, 96, 0.42, [](cairo_t *cr, double w, double h) { riceCooker(cr, w, h, 2); })},
-      {"water", scaled(24, 40, 0.9, [](cairo_t *cr, double w, double h) { drinkCup(cr, w, h, false); })},
+      {"tuna", [](cairo_t* cr, double x, double y) { tunaPair(cr, x, y, 1.7); }},
+      {"cooker", scaled(88, 96, 0.42, [](cairo_t* cr, double w, double h) { riceCooker(cr, w, h, 2); })},
+      {"water", scaled(24, 40, 0.9, [](cairo_t* cr, double w, double h) { drinkCup(cr, w, h, false); })},
       {"tables",
-       [](cairo_t *cr, double x, double y) {
+       [](cairo_t* cr, double x, double y) {
          roundedRectPath(cr, x - 24, y + 4, 14, 10, 3);
          fillShape(cr, {0.30, 0.45, 0.70}, 1.4);
          roundedRectPath(cr, x + 10, y + 4, 14, 10, 3);
@@ -640,13 +641,13 @@ ARTGEN_RECIPES {
          ellipsePath(cr, x, y - 12, 6, 6);
          fillShape(cr, gold, 1.4);
        }},
-      {"salmon", [](cairo_t *cr, double x, double y) { salmonPair(cr, x, y, 1.7); }},
-      {"sauce", scaled(26, 44, 0.8, [](cairo_t *cr, double w, double h) { sauceBottle(cr, w, h, 22, 42, 0); })},
-      {"soda", scaled(26, 40, 0.9, [](cairo_t *cr, double w, double h) { drinkCup(cr, w, h, true); })},
+      {"salmon", [](cairo_t* cr, double x, double y) { salmonPair(cr, x, y, 1.7); }},
+      {"sauce", scaled(26, 44, 0.8, [](cairo_t* cr, double w, double h) { sauceBottle(cr, w, h, 22, 42, 0); })},
+      {"soda", scaled(26, 40, 0.9, [](cairo_t* cr, double w, double h) { drinkCup(cr, w, h, true); })},
   };
-  for (const auto &[key, draw] : kIcons) {
+  for (const auto& [key, draw] : kIcons) {
     const Item item = draw;
-    addRecipe({"art/upgrade6_" + key + ".png", 63, 45, "upgrades", [item](cairo_t *cr, double w, double h) {
+    addRecipe({"art/upgrade6_" + key + ".png", 63, 45, "upgrades", [item](cairo_t* cr, double w, double h) {
                  upgradeTile(cr, w, h);
                  item(cr, w / 2, h / 2);
                }});
