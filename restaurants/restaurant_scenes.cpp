@@ -15,6 +15,8 @@
 #include "restaurants/burger/burger_data.h"
 #include "restaurants/burger/burger_kitchen.h"
 #include "restaurants/restaurants.h"
+#include "restaurants/seafood2/seafood2_data.h"
+#include "restaurants/seafood2/seafood2_kitchen.h"
 #include "restaurants/shift_engine.h"
 
 namespace game {
@@ -85,7 +87,10 @@ void registerRestaurantScene(const std::string& name, const RestaurantData& data
   pv::rt().scenes.registerScene(name, [d, makeKitchen] { return std::make_unique<RestaurantScene>(*d, makeKitchen); });
 }
 
-void registerRestaurantScenes() { registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen); }
+void registerRestaurantScenes() {
+  registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen);
+  registerRestaurantScene("game_station_7", seafood2Data(), &makeSeafood2Kitchen);
+}
 
 void registerRestaurantOptions() {
   pv::options().add("--start-level", "RESTAURANT LEVEL",

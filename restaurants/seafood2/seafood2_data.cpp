@@ -59,7 +59,7 @@ const std::vector<int> kSpawn10To14 = {4, 2, 2, 5, 2, 3, 5, 1, 3, 5};
 const std::vector<int> kSpawn15To25 = {2, 3, 1, 3, 5, 4, 5, 5, 1, 2};
 const std::vector<int> kSpawn26To30 = {2, 3, 1, 3, 5, 4, 5, 5, 1, 2, 3, 4, 3, 4, 1};
 
-const std::vector<int> &spawnRow(int level) {
+const std::vector<int>& spawnRow(int level) {
   switch (level) {
     case 1:
       return kSpawn1;
@@ -115,7 +115,7 @@ RestaurantData makeSeafood2Data() {
       {"water", {8, {"water"}}},
   };
   for (int n = 1; n <= 30; ++n) {
-    const LevelRow &row = kLevels[static_cast<size_t>(n - 1)];
+    const LevelRow& row = kLevels[static_cast<size_t>(n - 1)];
     d.levels.push_back({row.cashTarget, row.orders, spawnRow(n)});
   }
   // Customers, balloons, zones and cash payments stand on a line measured up from the visible
@@ -135,7 +135,7 @@ RestaurantData makeSeafood2Data() {
 
 }  // namespace
 
-const RestaurantData &seafood2Data() {
+const RestaurantData& seafood2Data() {
   static const RestaurantData data = makeSeafood2Data();
   return data;
 }

@@ -8,6 +8,6 @@ namespace game {
 
 // The second seafood restaurant's data (restaurant index 7, key "seafood2",
 // upgrade key resto6).
-const RestaurantData &seafood2Data();
+const RestaurantData& seafood2Data();
 
 }  // namespace game
