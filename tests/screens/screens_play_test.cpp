@@ -65,6 +65,20 @@ TEST_F(Game, ALockedLevelAndAnUnbuiltRestaurantStartNothing) {
   EXPECT_EQ(save()["player.achievements"]["comp_burger"]["progress"], 1);
 }
 
+TEST_F(Game, TheSecondSeafoodRestaurantIsEnteredFromItsCardOnceTheSportsBarIsFinished) {
+  newProfile();
+  json resto = save()["resto"];
+  resto[5]["maxLevelReached"] = 30;
+  edit({{"resto", resto}});
+  // Its map area, the card's Play, then level 1 of the chooser.
+  auto r = run(wait(1000) + tap(338, 246) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(1000));
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_FALSE(r.has("not built yet"));
+  EXPECT_TRUE(r.has("start game"));
+  // Level 1 of this restaurant: six rows of its order table, 3000 ms of start delay.
+  EXPECT_TRUE(r.has("TIMEND\t75000"));
+}
+
 struct UpgradeCase {
   int row;
   const char* item;
