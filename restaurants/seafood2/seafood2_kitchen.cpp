@@ -110,6 +110,8 @@ void Seafood2Kitchen::buildKitchen(ShiftEngine& shift) {
   shift.buildScenery("art/Resto_7_BG.png");
   tables_ = std::make_unique<TablesPictures>(shift, "art/seafood2_tables1.png", "art/seafood2_tables2.png", 0.5f * W,
                                              0.5f * H - 10);
+  tables_->first()->name = "seafood2_tables1";
+  tables_->second()->name = "seafood2_tables2";
   buildServingBar(shift, "art/seafood2_serving_bar.png", 0.5f * W, bottom);
   auto mats = newImageNoDimensions("art/seafood2_mats.png");
   mats->x = 0.5f * W;
@@ -161,6 +163,7 @@ void Seafood2Kitchen::buildDevices() {
   trash_ = std::make_unique<TrashBin>(*devices_, "art/seafood2_bin_close.png", "art/seafood2_bin_open.png",
                                       0.5f * W - 200, bottom);
   trash_->closed()->name = "trash_bin_close";
+  trash_->open()->name = "seafood2_bin_open";
   serving_ = std::make_unique<Serving>(shift, *trash_);
 
   // The rice cooker: three pictures at one place in one touch area. A press on the empty cooker
