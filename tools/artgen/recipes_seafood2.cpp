@@ -78,13 +78,13 @@ void fishSlice(cairo_t* cr, double cx, double cy, double w, double h, double a, 
 }
 
 void tunaPair(cairo_t* cr, double cx, double cy, double scale = 1) {
-  fishSlice(cr, cx - 3 * scale, cy + 1 * scale, 15 * scale, 8 * scale, -0.35, kTuna, false);
-  fishSlice(cr, cx + 3 * scale, cy - 1 * scale, 15 * scale, 8 * scale, -0.35, kTuna, false);
+  fishSlice(cr, cx - 4 * scale, cy + 1.5 * scale, 14 * scale, 8 * scale, -0.35, kTuna, false);
+  fishSlice(cr, cx + 4 * scale, cy - 1.5 * scale, 14 * scale, 8 * scale, -0.35, kTuna, false);
 }
 
 void salmonPair(cairo_t* cr, double cx, double cy, double scale = 1) {
-  fishSlice(cr, cx - 3 * scale, cy - 1 * scale, 15 * scale, 8 * scale, 0.35, kSalmon, true);
-  fishSlice(cr, cx + 3 * scale, cy + 1 * scale, 15 * scale, 8 * scale, 0.35, kSalmon, true);
+  fishSlice(cr, cx - 4 * scale, cy - 1.5 * scale, 14 * scale, 8 * scale, 0.35, kSalmon, true);
+  fishSlice(cr, cx + 4 * scale, cy + 1.5 * scale, 14 * scale, 8 * scale, 0.35, kSalmon, true);
 }
 
 // A zigzag of glossy sauce from x0 to x1 around y.
@@ -133,8 +133,8 @@ void riceDish(cairo_t* cr, double w, double h, bool rice, bool tuna, bool salmon
   if (!rice) return;
   const double cx = w / 2, cy = h - 18;
   riceMound(cr, cx, cy, 23, 13);
-  if (tuna) tunaPair(cr, cx - 11, cy - 7, 1.3);
-  if (salmon) salmonPair(cr, cx + 11, cy - 7, 1.3);
+  if (tuna) tunaPair(cr, cx - 11, cy - 7, 1.2);
+  if (salmon) salmonPair(cr, cx + 11, cy - 7, 1.2);
   if (sauce) sauceDrizzle(cr, cx - 18, cx + 18, tuna || salmon ? cy - 15 : cy - 8, 3.5);
 }
 
