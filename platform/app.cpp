@@ -14,6 +14,7 @@
 #include "platform/renderer.h"
 #include "platform/runtime.h"
 #include "platform/script.h"
+#include "platform/stop_signal.h"
 
 namespace pv {
 
@@ -56,6 +57,23 @@ void registerPlatformOptions() {
           std::int64_t ms;
           if (!parseLocalDateTime(a, ms)) return std::string("expected YYYY-MM-DDTHH:MM:SS, got '" + a + "'");
           c.startTime = a;
+          return std::string();
+        });
+  o.add("--screen", "WxH",
+        "Screen size in pixels, as 960x720: the window's size at start; headless, the screen the content "
+        "area is letterboxed into and that screenshots show (default 960x640).",
+        [&c](const std::string& a) {
+          const size_t x = a.find('x');
+          auto whole = [](const std::string& t) {
+            return !t.empty() && t.size() <= 5 && t.find_first_not_of("0123456789") == std::string::npos;
+          };
+          if (x == std::string::npos || !whole(a.substr(0, x)) || !whole(a.substr(x + 1)))
+            return std::string("expected WIDTHxHEIGHT in pixels, got '" + a + "'");
+          const int w = std::stoi(a.substr(0, x)), h = std::stoi(a.substr(x + 1));
+          if (w < 48 || h < 32 || w > 4096 || h > 4096)
+            return std::string("screen must be 48x32 to 4096x4096, got '" + a + "'");
+          c.windowWidth = w;
+          c.windowHeight = h;
           return std::string();
         });
   o.add("--resources", "DIR", "Folder of the generated resources (art, sounds, fonts).",
@@ -211,11 +229,14 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
     // No display and no sound card: everything runs on SDL's dummy drivers.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL would turn SIGTERM and SIGINT into quit events that no script reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "pantovia: couldn't start SDL: %s\n", SDL_GetError());
     return 1;
   }
+  if (c.headless) installStopSignals();
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
   if (c.resourceDir.empty()) c.resourceDir = defaultResourceDir(presetResources);
@@ -224,6 +245,8 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
   Runtime& r = rt();
   r.headless = c.headless;
   r.resourceDir = c.resourceDir;
+  // The window measures its own screen; a headless run has the one --screen gives.
+  if (c.headless) r.stage.metrics = ScreenMetrics::letterbox(c.windowWidth, c.windowHeight);
   // Headless runs replay exactly; a player's runs should not all draw the same customers.
   r.random.seed(c.headless || c.seedGiven ? c.seed : static_cast<unsigned long long>(wallNowMs()));
   std::int64_t epoch = wallNowMs();

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/images.h"
 #include "core/profile.h"
+#include "core/settings.h"
 #include "core/sounds.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -505,6 +506,8 @@ bool ShiftEngine::CHECKORDER(int pos, int dish) {
   if (p.cust >= 1 && p.cust <= static_cast<int>(customers_.size()))
     customers_[static_cast<size_t>(p.cust - 1)].play("reacthappy");
   payments_[i].amount += price(dish);
+  // The achievement steps of one served dish reach the file as one save.
+  SaveGroup serve;
   if (name.find("burger") != std::string::npos) {
     ++counters_.burgersSold;
     advanceAchievement("burgers_5", 5);
@@ -604,7 +607,7 @@ void ShiftEngine::addXP(int amount) {
   player.xp += amount;
   if (player.xp >= maxExp_) {
     ++player.level;
-    if (hud_.levelText) hud_.levelText->setText(std::to_string(player.level));
+    if (hud_.levelText) hud_.levelText->setText(counterText(player.level, kMostLevel));
     player.xp -= maxExp_;
     maxExp_ = expNeededForLevel(player.level);
   }

@@ -110,6 +110,8 @@ void AchievementsOverlay::claimReward(int id) {
   const Achievement& a = kAchievements[id - 1];
   // A claim pays once, whatever reaches this twice.
   if (stateOf(a) != RowState::Claimable || !player.achievements) return;
+  // The claim and its reward reach the file together.
+  SaveGroup claim;
   (*player.achievements)[a.name]["claimed"] = true;
   player.totalcash += a.rewardcoins;
   settings().set("player.totalcash", player.totalcash);

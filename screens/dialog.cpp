@@ -118,6 +118,8 @@ void DialogOverlay::buildCard() {
 void DialogOverlay::claimDailyReward() {
   if (claimable_ <= 0) return;
   ui::sfxPlay("sfx_coins");
+  // The coins and the claim's date are one save, so a crash can neither pay twice nor lose the pay.
+  SaveGroup claim;
   player.totalcash += claimable_;
   settings().set("player.totalcash", player.totalcash);
   claimable_ = 0;

@@ -122,17 +122,17 @@ void MapScene::create(const pv::Params&) {
   auto xpPanel = panel("art/mapheader_panelxp.png", kCx + 104);
   auto levelBadge = panel("art/mapheader_levelbg.png", xpPanel->x + 63);
   // The level badge is centred on the header line like the texts.
-  auto headerText = [&](long long v, float x, bool centred) {
-    auto t = pv::newText(num(v), x, top + 14, fontname, 13, &g);
+  auto headerText = [&](long long v, long long most, float x, bool centred) {
+    auto t = pv::newText(counterText(v, most), x, top + 14, fontname, 13, &g);
     t->setFillColor(1, 1, 1);
     t->anchorX = centred ? 0.5f : 0.f;
     t->anchorY = 0.5f;
     return t;
   };
-  balance_.coins = headerText(player.totalcash, coinPanel->x - 19, false);
-  balance_.gems = headerText(player.totalgems, gemPanel->x - 19, false);
-  headerText(player.xp, xpPanel->x - 19, false);
-  headerText(player.level, levelBadge->x, true);
+  balance_.coins = headerText(player.totalcash, kMostCount, coinPanel->x - 19, false);
+  balance_.gems = headerText(player.totalgems, kMostCount, gemPanel->x - 19, false);
+  headerText(player.xp, kMostXp, xpPanel->x - 19, false);
+  headerText(player.level, kMostLevel, levelBadge->x, true);
 
   auto ver = pv::newText(vernum, 2, screenBottom(), fontname, 13, &g);
   ver->setFillColor(0, 0, 0);

@@ -42,6 +42,7 @@ const Prize kPrizes[8] = {
 };
 
 void saveTotals() {
+  SaveGroup prize;
   settings().set("player.totalcash", player.totalcash);
   settings().set("player.totalgems", player.totalgems);
 }
@@ -125,7 +126,7 @@ void MinigameScene::spinWheel(const pv::Ref<pv::Image>& pressed) {
   if (player.freespin == 0) {
     player.totalcash -= kSpinCost;
     settings().set("player.totalcash", player.totalcash);
-    balance_.coins->setText(ui::num(player.totalcash));
+    balance_.coins->setText(counterText(player.totalcash, balance_.mostCoins));
     auto minus =
         pv::newText("-" + ui::num(kSpinCost), balance_.coins->x + 20, balance_.coins->y, fontname, 18, &view());
     minus->setFillColor(1, 1, 1);

@@ -30,7 +30,9 @@ void okAlert(const std::string& text) { pv::showAlert(gametitle, text, {"OK"}); 
 
 void deliverPack(ShopKind kind, int pack) {
   const PackContents c = packContents(kind, pack);
-  // Each changed total is saved at once; the shop's own currency first.
+  // Each changed total is set at once, the shop's own currency first; a pack of both reaches the
+  // file as one save.
+  SaveGroup delivery;
   auto saveCoins = [&] {
     if (c.coins == 0) return;
     player.totalcash += c.coins;

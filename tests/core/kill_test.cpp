@@ -1,5 +1,7 @@
 // A process killed while it saves never leaves a damaged save: the file always loads to a complete
-// store, the one before the interrupted save or the one after it.
+// store, the one before the interrupted save or the one after it. The game killed while it plays
+// leaves a profile it saved in full, never a mix of two progress steps. (tools/bench_kill runs the
+// same with hundreds of kills.)
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +13,7 @@
 #include "core/settings.h"
 #include "platform/log.h"
 #include "test_support.h"
+#include "tools/bench_kill/kill_harness.h"
 
 namespace {
 
@@ -70,6 +73,34 @@ TEST(KillTest, InterruptedSavesLeaveTheOldOrTheNewStore) {
     lastSeen = counter;
   }
   EXPECT_GT(lastSeen, 0);
+}
+
+TEST(KillTest, TheGameKilledAtAnySaveLeavesAProfileItSavedInFull) {
+  coretest::TempDir dir;
+  killharness::KillRunner run(dir.path(), PANTOVIA_RESOURCES, killharness::savingScript(1), 1);
+  ASSERT_EQ(run.record(), "");
+  const auto& states = run.states();
+  const int commits = static_cast<int>(states.size()) - 1;
+  // The play covers the steps that once took several saves: served orders, the end of a shift with
+  // a level-up, purchases with and without gems.
+  const json& seed = states.front();
+  const json& last = states.back();
+  EXPECT_GT(last["resto"][0]["totalHappyCust"].get<int>(), 0);
+  EXPECT_GT(last["player.level"].get<int>(), seed["player.level"].get<int>());
+  EXPECT_LT(last["player.totalgems"].get<int>(), seed["player.totalgems"].get<int>());
+  EXPECT_EQ(last["player.achievements"]["firstUp"]["progress"], 1);
+  EXPECT_GE(commits, 8);
+
+  int kills = 0;
+  for (int k = 1; k <= commits; ++k)
+    for (bool afterRename : {false, true}) {
+      EXPECT_EQ(run.killAtCommit(k, afterRename), "");
+      ++kills;
+    }
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<long long> at(0, run.runMicros());
+  for (int i = 0; i < 6; ++i, ++kills) EXPECT_EQ(run.killAfter(at(rng)), "");
+  RecordProperty("kills", kills);
 }
 
 }  // namespace

@@ -65,18 +65,75 @@ TEST_F(Game, ALockedLevelAndAnUnbuiltRestaurantStartNothing) {
   EXPECT_EQ(save()["player.achievements"]["comp_burger"]["progress"], 1);
 }
 
-TEST_F(Game, TheSecondSeafoodRestaurantIsEnteredFromItsCardOnceTheSportsBarIsFinished) {
+// The seafood restaurant opens on the map once the bakery is finished, and its level chooser enters
+// its own shift, booked into its own record.
+TEST_F(Game, TheChooserEntersTheSeafoodRestaurant) {
+  newProfile();
+  json resto = save()["resto"];
+  resto[3]["maxLevelReached"] = 30;
+  edit({{"resto", resto}});
+  auto r = run(wait(1000) + tap(186, 262) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(80000));
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_FALSE(r.has("Restaurant scene game_station_5 is not built yet; level 1 not started"));
+  EXPECT_TRUE(r.has("TIMEND\t75000"));
+  EXPECT_EQ(r.count("checkEndLevel"), 1);
+  json s = save();
+  EXPECT_EQ(s["resto"][4]["name"], "seafood");
+  EXPECT_TRUE(s["resto"][4]["level"].contains("1"));
+  EXPECT_EQ(s["resto"][4]["totalLostCust"].get<int>() + s["resto"][4]["totalHappyCust"].get<int>(), 5);
+  EXPECT_FALSE(s["resto"][0]["level"].contains("1"));
+}
+
+// The bakery's area opens on the map once the italian restaurant is finished; its card and chooser
+// enter the bakery, whose shift is booked into its own record; its last level finished earns its
+// completion award at the next building of the map.
+TEST_F(Game, TheBakeryOpensAfterTheItalianRestaurantAndItsChooserEntersIt) {
+  newProfile();
+  const std::string toBakeryChooser = wait(1000) + tap(150, 188) + wait(600) + tap(240, 275) + wait(1000);
+  auto r = run(toBakeryChooser + tap(80, 105) + wait(1000));
+  EXPECT_FALSE(r.has("TIMEND"));  // the area is hidden: the taps reach nothing
+  json resto = save()["resto"];
+  resto[1]["maxLevelReached"] = 30;
+  edit({{"resto", resto}});
+  r = run(toBakeryChooser + tap(80, 105) + wait(80000));
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_TRUE(r.has("TIMEND\t75000"));
+  EXPECT_EQ(r.count("checkEndLevel"), 1);
+  json bakery = save()["resto"][3];
+  EXPECT_EQ(bakery["name"], "bakery");
+  EXPECT_TRUE(bakery["level"].contains("1"));
+  EXPECT_EQ(bakery["totalLostCust"].get<int>() + bakery["totalHappyCust"].get<int>(), 5);
+  EXPECT_FALSE(save()["resto"][0]["level"].contains("1"));
+  resto = save()["resto"];
+  resto[3]["maxLevelReached"] = 30;
+  edit({{"resto", resto}});
+  ASSERT_EQ(run(wait(1000)).status, 0);
+  EXPECT_EQ(save()["player.achievements"]["comp_bakery"]["progress"], 1);
+}
+
+// The second seafood restaurant opens on the map once the sports bar is finished; its card and
+// chooser enter its own shift, booked into its own record, and its last level finished earns its
+// completion award at the next building of the map.
+TEST_F(Game, TheChooserEntersTheSecondSeafoodRestaurant) {
   newProfile();
   json resto = save()["resto"];
   resto[5]["maxLevelReached"] = 30;
   edit({{"resto", resto}});
-  // Its map area, the card's Play, then level 1 of the chooser.
-  auto r = run(wait(1000) + tap(338, 246) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(1000));
+  auto r = run(wait(1000) + tap(338, 246) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(80000));
   ASSERT_EQ(r.status, 0) << r.console;
   EXPECT_FALSE(r.has("not built yet"));
-  EXPECT_TRUE(r.has("start game"));
-  // Level 1 of this restaurant: six rows of its order table, 3000 ms of start delay.
   EXPECT_TRUE(r.has("TIMEND\t75000"));
+  EXPECT_EQ(r.count("checkEndLevel"), 1);
+  json s = save();
+  EXPECT_EQ(s["resto"][6]["name"], "seafood2");
+  EXPECT_TRUE(s["resto"][6]["level"].contains("1"));
+  EXPECT_EQ(s["resto"][6]["totalLostCust"].get<int>() + s["resto"][6]["totalHappyCust"].get<int>(), 5);
+  EXPECT_FALSE(s["resto"][0]["level"].contains("1"));
+  resto = s["resto"];
+  resto[6]["maxLevelReached"] = 30;
+  edit({{"resto", resto}});
+  ASSERT_EQ(run(wait(1000)).status, 0);
+  EXPECT_EQ(save()["player.achievements"]["comp_seafood2"]["progress"], 1);
 }
 
 struct UpgradeCase {

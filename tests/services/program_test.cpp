@@ -56,6 +56,7 @@ TEST_F(ProgramTest, BadOptionsAndLinesStopWithStatus2) {
       {"quit\n", "--platform symbian", "--platform: expected desktop, ios or android"},
       {"quit\n", "--store amazon", "--store: expected none, apple or google"},
       {"quit\n", "--probe-timeout-ms soon", "--probe-timeout-ms: expected a whole number"},
+      {"quit\n", "--screen 960", "--screen: expected WIDTHxHEIGHT in pixels"},
       {"wait 100\nalert 1\n", "", "s.txt:2: alert: no alert is open"},
       {"store-next maybe\n", "", "s.txt:1: store-next: expected purchased, cancelled, failed or restored"},
       {"notify\n", "", "s.txt:1: notify: expected local or remote, then the text"},
@@ -65,6 +66,20 @@ TEST_F(ProgramTest, BadOptionsAndLinesStopWithStatus2) {
     EXPECT_EQ(r.status, 2) << c.args << c.script << r.out;
     EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
   }
+}
+
+// A headless run on a screen of other proportions: its screenshots have that screen's size.
+TEST_F(ProgramTest, ScreenOptionSetsTheScreenshotSize) {
+  const std::string shot = (dir / "tall.png").string();
+  RunResult r = run("wait 100\nscreenshot " + shot + "\n", "--screen 960x720");
+  ASSERT_EQ(r.status, 0) << r.out;
+  std::ifstream in(shot, std::ios::binary);
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  ASSERT_TRUE(in) << "no PNG written";
+  auto be32 = [&](int o) { return head[o] << 24 | head[o + 1] << 16 | head[o + 2] << 8 | head[o + 3]; };
+  EXPECT_EQ(be32(16), 960);
+  EXPECT_EQ(be32(20), 720);
 }
 
 TEST_F(ProgramTest, NotificationsAndLaunchAlertsAreAnsweredByScript) {

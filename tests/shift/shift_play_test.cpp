@@ -2,9 +2,11 @@
 // from the saved profile and the console.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "burger_places.h"
+#include "core/settings.h"
 #include "shift_runner.h"
 
 namespace shifttest {
@@ -229,6 +231,34 @@ TEST(ShiftPlay, UpgradesSetDeviceTimesAndPrices) {
       EXPECT_EQ(num(burgerRecord(dumpSave(dir)), "totalCash"), expected);
     }
   }
+}
+
+TEST(ShiftPlay, CustomersComeTheSameWhateverIsSaved) {
+  // The same seed and touches, once with every serve saving an achievement step and once with all
+  // of them already done, so nothing is saved until the end.
+  auto customers = [](bool achievementsDone) {
+    const std::string dir = freshDir(achievementsDone ? "done" : "fresh");
+    seedProfile(dir, Profile{});
+    if (achievementsDone) {
+      auto& st = game::settings();
+      st.setDirectory(dir);
+      st.load();
+      auto achievements = st.getTable("player.achievements");
+      for (auto& [key, rec] : achievements->items()) rec["progress"] = 1000;
+      st.set("player.achievements", achievements);
+      st.reset();
+    }
+    RunResult r = play(dir, burgerAndColaBot(16), 2, 5);
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> placed;
+    for (const auto& l : r.lines)
+      if (l.rfind("customerWalkIn", 0) == 0 || l.rfind("doOrderRoutine", 0) == 0 || l.rfind("ISORDERCORRECT", 0) == 0)
+        placed.push_back(l);
+    return placed;
+  };
+  const auto saving = customers(false);
+  EXPECT_GT(std::count(saving.begin(), saving.end(), "ISORDERCORRECT"), 3);
+  EXPECT_EQ(customers(true), saving);
 }
 
 TEST(ShiftPlay, StartLevelTakesARestaurantAndALevel) {

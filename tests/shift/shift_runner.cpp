@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,7 +91,9 @@ std::string freshDir(const std::string& name) {
   std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "shift";
   for (char& c : test)
     if (c == '/') c = '_';
-  fs::path dir = fs::temp_directory_path() / "pantovia_shift_tests" / test / name;
+  // One folder per test process: another build's run of the same test must not share its saves.
+  static const fs::path root = fs::temp_directory_path() / ("pantovia_shift_tests_" + std::to_string(::getpid()));
+  fs::path dir = root / test / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir.string();

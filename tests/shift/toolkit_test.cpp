@@ -329,6 +329,34 @@ TEST_F(Toolkit, ASourceHandsItsPressToAFreshItemAndADispenserGetsItsCupBack) {
   EXPECT_TRUE(blank->isVisible);
 }
 
+// A cancelled touch on an empty dispenser lets the touch go; a dispenser whose cancel counts as
+// lifted starts its work as the release would.
+TEST_F(Toolkit, ACancelOnAnEmptyDispenserStartsItOnlyWhenItCountsAsARelease) {
+  using State = game::Dispenser::State;
+  std::vector<game::Dispenser*> machines;
+  startWith([&](game::ShiftEngine& shift) {
+    for (int i = 0; i < 2; ++i) {
+      auto area = pv::newRect(100 + 100.0f * static_cast<float>(i), 150, 40, 40, shift.layers.devices.get());
+      area->isVisible = false;
+      area->isHitTestable = true;
+      game::DispenserSpec spec;
+      spec.timerKey = "drink" + std::to_string(i + 1);
+      spec.cancelStarts = i == 1;
+      machines.push_back(keep(std::make_unique<game::Dispenser>(shift, area, spec)));
+    }
+  });
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i == 1 ? "cancel starts" : "cancel only lets go");
+    const Point at{100 + 100.0f * static_cast<float>(i), 150};
+    press(at);
+    cancel({300, 300});
+    EXPECT_EQ(machines[static_cast<size_t>(i)]->state(), i == 1 ? State::Working : State::Empty);
+    // The touch was let go: a later release elsewhere reaches nothing of the dispenser.
+    lift({300, 300});
+    EXPECT_EQ(machines[static_cast<size_t>(i)]->state(), i == 1 ? State::Working : State::Empty);
+  }
+}
+
 // Two dish families share the slots' one occupancy; each keeps its own flags and rule; drops by x
 // range take any height; the back row is drawn behind.
 TEST_F(Toolkit, SlotsSharedByTwoFamiliesAndDropsByXRange) {
