@@ -18,6 +18,20 @@
 
 namespace pv {
 
+namespace {
+// "1920x1080" -> 1920, 1080; each side 100 to 8000 pixels.
+bool parseScreenSize(const std::string& text, int& w, int& h) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 4 || text.size() - x - 1 > 4) return false;
+  const std::string a = text.substr(0, x), b = text.substr(x + 1);
+  for (const std::string* p : {&a, &b})
+    if (p->find_first_not_of("0123456789") != std::string::npos) return false;
+  w = std::stoi(a);
+  h = std::stoi(b);
+  return w >= 100 && w <= 8000 && h >= 100 && h <= 8000;
+}
+}  // namespace
+
 AppConfig& appConfig() {
   static AppConfig c;
   return c;
@@ -59,29 +73,36 @@ void registerPlatformOptions() {
           c.startTime = a;
           return std::string();
         });
-  o.add("--screen", "WxH",
-        "Screen size in pixels, as 960x720: the window's size at start; headless, the screen the content "
-        "area is letterboxed into and that screenshots show (default 960x640).",
-        [&c](const std::string& a) {
-          const size_t x = a.find('x');
-          auto whole = [](const std::string& t) {
-            return !t.empty() && t.size() <= 5 && t.find_first_not_of("0123456789") == std::string::npos;
-          };
-          if (x == std::string::npos || !whole(a.substr(0, x)) || !whole(a.substr(x + 1)))
-            return std::string("expected WIDTHxHEIGHT in pixels, got '" + a + "'");
-          const int w = std::stoi(a.substr(0, x)), h = std::stoi(a.substr(x + 1));
-          if (w < 48 || h < 32 || w > 4096 || h > 4096)
-            return std::string("screen must be 48x32 to 4096x4096, got '" + a + "'");
-          c.windowWidth = w;
-          c.windowHeight = h;
-          return std::string();
-        });
   o.add("--resources", "DIR", "Folder of the generated resources (art, sounds, fonts).",
         [&c](const std::string& a) {
           if (a.empty()) return std::string("needs a folder");
           c.resourceDir = a;
           return std::string();
         });
+  o.add("--screen-size", "WxH",
+        "Pixel size of the screen: the window's first size, or the headless screen and its screenshots "
+        "(default 960x640).",
+        [&c](const std::string& a) {
+          int w = 0, h = 0;
+          if (!parseScreenSize(a, w, h)) return std::string("expected WIDTHxHEIGHT, 100 to 8000 each, got '" + a + "'");
+          c.windowWidth = w;
+          c.windowHeight = h;
+          return std::string();
+        });
+  scriptRunner().addCommand("resize", "resize W H         the screen becomes W x H pixels, as a window resize does",
+                            [](const std::vector<std::string>& a, const std::string&) -> std::string {
+                              int w = 0, h = 0;
+                              if (a.size() != 2 || !parseScreenSize(a[0] + "x" + a[1], w, h))
+                                return "expected: resize W H (whole pixels, 100 to 8000 each)";
+                              setScreenSize(w, h);
+                              return "";
+                            });
+}
+
+void setScreenSize(int pw, int ph) {
+  Stage& stage = rt().stage;
+  stage.screen = ScreenMetrics::letterbox(pw, ph);
+  rt().scenes.screenChanged();
 }
 
 namespace {
@@ -136,7 +157,8 @@ int runWindow(const AppConfig& c) {
     auto resize = [&] {
       int pw = 0, ph = 0;
       SDL_GetRendererOutputSize(sdl, &pw, &ph);
-      rt().stage.metrics = ScreenMetrics::letterbox(pw, ph);
+      const auto& screen = rt().stage.screen;
+      if (!screen || pw != screen->pixelWidth || ph != screen->pixelHeight) setScreenSize(pw, ph);
     };
     resize();
     bool pressed = false, running = true;
@@ -237,6 +259,20 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
     return 1;
   }
   if (c.headless) installStopSignals();
+  if (!c.headless) {
+    // Without a display SDL falls back to a driver that draws nowhere: the game would run unseen
+    // until killed.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+      std::fprintf(stderr,
+                   "pantovia: no display to open a window on (video driver '%s'); use --headless --script FILE "
+                   "for scripted runs\n",
+                   name.c_str());
+      SDL_Quit();
+      return 1;
+    }
+  }
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
   if (c.resourceDir.empty()) c.resourceDir = defaultResourceDir(presetResources);
@@ -244,9 +280,10 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
   resetRuntime();
   Runtime& r = rt();
   r.headless = c.headless;
+  // The first screen lays out on this size; the window corrects it once it knows its pixels.
+  r.stage.metrics = ScreenMetrics::letterbox(c.windowWidth, c.windowHeight);
+  r.stage.screen = r.stage.metrics;
   r.resourceDir = c.resourceDir;
-  // The window measures its own screen; a headless run has the one --screen gives.
-  if (c.headless) r.stage.metrics = ScreenMetrics::letterbox(c.windowWidth, c.windowHeight);
   // Headless runs replay exactly; a player's runs should not all draw the same customers.
   r.random.seed(c.headless || c.seedGiven ? c.seed : static_cast<unsigned long long>(wallNowMs()));
   std::int64_t epoch = wallNowMs();

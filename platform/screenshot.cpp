@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -69,10 +70,11 @@ bool screenshot(const std::string& path, std::string* why) {
     if (why) *why = reason;
     return false;
   };
-  // The screen the stage is laid out for: 960 x 640 unless a run chose another.
+  // The screen's own size: 960 x 640 unless --screen-size or a `resize` line gave another.
+  const ScreenMetrics& screen = rt().stage.screen ? *rt().stage.screen : rt().stage.metrics;
+  const int w = std::max(1, screen.pixelWidth), h = std::max(1, screen.pixelHeight);
   // No alpha channel: a screenshot is opaque, and blending onto it takes the blitter's fast path.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, rt().stage.metrics.pixelWidth,
-                                                        rt().stage.metrics.pixelHeight, 32, SDL_PIXELFORMAT_XBGR8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XBGR8888);
   if (!surface) return fail(SDL_GetError());
   SDL_Renderer* sr = SDL_CreateSoftwareRenderer(surface);
   if (!sr) {

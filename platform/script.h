@@ -36,8 +36,8 @@ class ScriptRunner {
 
 ScriptRunner& scriptRunner();
 
-// Writes a PNG of the current frame at the stage's pixel size (960 x 640 unless a run chose another
-// screen) with the software renderer.
+// Writes a PNG of the current frame at the screen's pixel size (960 x 640 unless --screen-size or a
+// `resize` line set another) with the software renderer.
 // False on any failure (the reason in *why when given; a half-written file is removed).
 bool screenshot(const std::string& path, std::string* why = nullptr);
 

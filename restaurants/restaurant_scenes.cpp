@@ -24,6 +24,7 @@
 #include "restaurants/shift_engine.h"
 #include "restaurants/sports/sports_data.h"
 #include "restaurants/sports/sports_kitchen.h"
+#include "screens/screens.h"
 
 namespace game {
 
@@ -128,6 +129,8 @@ void applyStartLevel() {
     pv::print("Restaurant scene " + name + " is not built yet; level " + std::to_string(s.level) + " not started");
     return;
   }
+  // The map was only passed through: its free-spin message would cover the whole shift.
+  dropPendingFreeSpinMessage();
   which_resto = s.restaurant;
   cur_level = s.level;
   for (int i = 1; i <= kNumRestos; ++i)

@@ -49,7 +49,7 @@ EndOfShiftRecord bookShift(int idx, int level, ShiftCounters& counters) {
   int kept = counters.stars;
   if (hasLevelEntry(idx, level)) kept = std::max(kept, starsEarned(idx, level));
   counters.stars = kept;
-  if (maxLevelReached(idx) < level && kept >= 1) setRestoNumber(idx, "maxLevelReached", level);
+  if (maxLevelReached(idx) < level && kept >= 1) raiseMaxLevelReached(idx, level);
   setStarsEarned(idx, level, kept);
 
   r.earnings = counters.earnings;

@@ -145,6 +145,8 @@ void ShiftEngine::buildScenery(const std::string& backgroundFile) {
   bg->y = 0.5f * H;
   root_->insert(bg);
   const float bgLeft = bg->x - 0.5f * bg->width, bgRight = bg->x + 0.5f * bg->width;
+  sceneryLeft = std::min(bgLeft, 0.f);
+  sceneryRight = std::max(bgRight, W);
   for (int side = 0; side < 2; ++side) {
     auto mask = pv::newRect(0, 0, 150, visibleH, layers.cover.get());
     mask->setFillColor(0, 0, 0, 1);

@@ -75,6 +75,8 @@ void AchievementsOverlay::buildList(bool animate) {
 
     pv::ImageButtonDef b;
     b.defaultFile = "art/dialog_btnclaim.png";
+    // The label stays empty, but every text of a screen is made in the game's font.
+    b.font = fontname;
     b.width = 84;
     b.height = 44;
     b.id = a.id;

@@ -155,6 +155,8 @@ Balance addBalanceCounters(pv::Group& parent, float coinX, float y, float textY)
   b.mostGems = kMostPanelGems;
   b.coins = counter(player.totalcash, b.mostCoins, coinIcon->x);
   b.gems = counter(player.totalgems, b.mostGems, gemIcon->x);
+  b.coinIcon = coinIcon;
+  b.gemIcon = gemIcon;
   return b;
 }
 

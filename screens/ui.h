@@ -82,6 +82,7 @@ struct Balance {
   pv::Ref<pv::Text> coins, gems;
   // The largest counts drawn in full (see counterText).
   long long mostCoins = kMostCount, mostGems = kMostCount;
+  pv::Ref<pv::Image> coinIcon, gemIcon;
   // Shows the player's current totals.
   void refresh() const;
 };

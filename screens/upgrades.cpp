@@ -91,6 +91,8 @@ void UpgradesOverlay::buildList(int scrollToRow) {
 
     pv::ImageButtonDef b;
     b.defaultFile = "art/dialog_btnbuy.png";
+    // The label stays empty, but every text of a screen is made in the game's font.
+    b.font = fontname;
     b.width = b.height = 44;
     b.id = r.id;
     const int rowId = r.id;

@@ -42,6 +42,14 @@ int consistentCounter(const json& state) {
   return head;
 }
 
+// The counter of the store on disk now, or -1 when it cannot be read.
+int savedCounter(const std::string& file) {
+  json store;
+  std::string reason;
+  if (!game::decodeSaveFile(file, store, reason) || !store.contains("state")) return -1;
+  return store["state"].value("head", -1);
+}
+
 TEST(KillTest, InterruptedSavesLeaveTheOldOrTheNewStore) {
   coretest::TempDir dir;
   coretest::writeSave(dir.path(), {{"state", bigState(0)}, {"player.totalcash", 1234}});
@@ -58,7 +66,10 @@ TEST(KillTest, InterruptedSavesLeaveTheOldOrTheNewStore) {
       int counter = game::settings().get("state")->at("head").get<int>();
       for (;;) game::settings().set("state", bigState(++counter));
     }
-    usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(2000, 30000)(rng)));
+    // Kill only once the child has saved at least once this round (however slow the machine), at a
+    // random moment of a later save.
+    for (int polls = 0; polls < 60000 && savedCounter(dir.file("settings.json")) <= lastSeen; ++polls) usleep(500);
+    usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(0, 20000)(rng)));
     kill(child, SIGKILL);
     int st = 0;
     waitpid(child, &st, 0);
@@ -69,10 +80,9 @@ TEST(KillTest, InterruptedSavesLeaveTheOldOrTheNewStore) {
     ASSERT_TRUE(store.contains("state"));
     EXPECT_EQ(store["player.totalcash"], 1234);
     int counter = consistentCounter(store["state"]);
-    EXPECT_GE(counter, lastSeen);
+    EXPECT_GT(counter, lastSeen) << "round " << round << " saved at least once";
     lastSeen = counter;
   }
-  EXPECT_GT(lastSeen, 0);
 }
 
 TEST(KillTest, TheGameKilledAtAnySaveLeavesAProfileItSavedInFull) {

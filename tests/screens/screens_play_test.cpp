@@ -355,6 +355,27 @@ INSTANTIATE_TEST_SUITE_P(
         ShopCase{"videoDeclined", {}, pack(0) + "alert 2\n" + wait(4000), 500, 5, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Game, AVideoIsOfferedOnlyWhereAnAdvertisementServiceIs) {
+  const std::string offer = "ALERT Pantovia | Would you like to watch a video ad in exchange for";
+  long long coins = 500, gems = 5;
+  for (const char* platform : {"desktop", "ios", "android"}) {
+    SCOPED_TRACE(platform);
+    const bool videos = std::string(platform) != "desktop";
+    // In both shops the video button's place is pressed and the offer, where there is one, accepted.
+    const std::string video = pack(0) + (videos ? "alert 1\n" : "") + wait(4000);
+    auto r = run(wait(1000) + tap(47, 14) + wait(600) + video + tap(450, 24) + wait(600) + tap(177, 14) + wait(600) +
+                     video + tap(450, 24) + wait(600),
+                 "2027-01-03T10:00:00", {"--platform", platform});
+    ASSERT_EQ(r.status, 0) << r.console;
+    EXPECT_EQ(r.count(offer), videos ? 2 : 0) << r.console;
+    EXPECT_EQ(r.count("AD rewardedVideo"), videos ? 2 : 0);
+    if (videos) coins += 150, gems += 1;
+    json s = save();
+    EXPECT_EQ(s.value("player.totalcash", 500LL), coins);
+    EXPECT_EQ(s.value("player.totalgems", 5LL), gems);
+  }
+}
+
 TEST_F(Game, GemShopPackSixGivesGemsThenCoinsAndAnotherStoreOffersNoPacks) {
   auto r = run(wait(1000) + tap(177, 14) + wait(600) + "store-next purchased\n" + pack(6) + "alert 1\n" + tap(450, 24) +
                    wait(400),
@@ -417,6 +438,33 @@ TEST_F(Game, AchievementClaimPaysOnce) {
   EXPECT_EQ(s["player.totalgems"], 6);
   EXPECT_EQ(s["player.achievements"]["orders_1000"]["claimed"], true);
   EXPECT_EQ(s["player.achievements"]["orders_50"]["claimed"], false);
+}
+
+TEST_F(Game, EveryScreenIsWrittenInTheGameFont) {
+  // Achievements, settings, both shops, the card, the chooser, the upgrade shop, a shift and the wheel.
+  const std::string close = tap(450, 24) + wait(600);
+  auto r = run(wait(1000) + tap(404, 293) + wait(600) + close + tap(453, 293) + wait(600) + close + tap(47, 14) +
+                   wait(600) + close + tap(177, 14) + wait(600) + close + play::kToChooser + tap(240, 275) +
+                   wait(1000) + tap(450, 24) + wait(1000) + tap(80, 105) + wait(3000) + tap(65, 18) + wait(1500) +
+                   tap(267, 180) + wait(1000),
+               "2027-01-03T10:00:00", {"--platform", "ios", "--store", "apple"});
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_TRUE(r.has("start game"));
+  EXPECT_FALSE(r.has("Missing font")) << r.console;
+}
+
+TEST_F(Game, TheMapFollowsTheScreensShape) {
+  // On a 4:3 screen the settings button stands 20 units lower than on the 3:2 one (a tap 37 below
+  // its 3:2 centre misses it there), whether the map was built on it or the window changed shape.
+  const std::string settingsThenEffects = tap(453, 330) + wait(600) + tap(320, 106) + wait(100);
+  for (const bool resized : {false, true}) {
+    SCOPED_TRACE(resized ? "resized" : "built so");
+    std::filesystem::remove_all(saveDir_);
+    auto r = resized ? run(wait(1000) + "resize 960 720\n" + settingsThenEffects)
+                     : run(wait(1000) + settingsThenEffects, "2027-01-03T10:00:00", {"--screen-size", "960x720"});
+    ASSERT_EQ(r.status, 0) << r.console;
+    EXPECT_EQ(save()["sfx"], 0);
+  }
 }
 
 TEST_F(Game, SettingsTogglesAreSavedAtOnceAndReadAtTheNextStart) {

@@ -280,7 +280,11 @@ void pack(cairo_t* cr, double w, double h, bool gems, const std::string& amount,
       coin(cr, x, y, 9);
   }
   drawText(cr, amount, w / 2, 14, amount.size() > 6 ? 13 : 15, white, 2.5);
-  if (!extra.empty()) drawText(cr, extra, w / 2, h * 0.62, 11, white, 2.2);
+  if (!extra.empty()) {
+    // A long line (a second currency with its unit) shrinks to stay inside the tile.
+    const double size = std::min(11.0, 11.0 * (w - 12) / std::max(1.0, textWidth(cr, extra, 11)));
+    drawText(cr, extra, w / 2, h * 0.62, size, white, 2.2 * size / 11);
+  }
   roundedRectPath(cr, 8, h - 24, w - 16, 18, 6);
   fillShape(cr, cream, 1.2, false);
 }
@@ -309,7 +313,7 @@ ARTGEN_RECIPES {
                }});
     addRecipe(
         {"art/dialog_btngemiap" + std::to_string(n) + ".png", 83, 94, "shops",
-         [ga, n, pile](cairo_t* cr, double w, double h) { pack(cr, w, h, true, ga, n == 6 ? "+100,000" : "", pile); }});
+         [ga, n, pile](cairo_t* cr, double w, double h) { pack(cr, w, h, true, ga, n == 6 ? "+100,000 COINS" : "", pile); }});
   }
   addRecipe({"art/dialog_btncoinfree.png", 83, 94, "shops", [](cairo_t* cr, double w, double h) {
                pack(cr, w, h, false, "FREE", "WATCH AD", 3);
