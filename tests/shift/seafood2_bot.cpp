@@ -7,11 +7,9 @@
 #include "restaurants/seafood2/seafood2_data.h"
 #include "seafood2_places.h"
 
-namespace shifttest {
+namespace shifttest::seafood2 {
 
 namespace {
-
-using namespace seafood2;
 
 // The engine's timing, as the shift runs it.
 constexpr long kStartDelayMs = 3000;
@@ -186,14 +184,14 @@ class Planner {
   long nextAttempt_ = kNever;
 };
 
-int levelOf(const Seafood2Upgrades& upgrades, const std::string& item, int fallback) {
+int levelOf(const Upgrades& upgrades, const std::string& item, int fallback) {
   auto it = upgrades.find(item);
   return it == upgrades.end() ? fallback : it->second;
 }
 
 }  // namespace
 
-Script seafood2LevelBot(int level, const Seafood2Upgrades& upgrades) {
+Script levelBot(int level, const Upgrades& upgrades) {
   // The cooker's batch: 5000 ms, 500 less from rice 2, 500 less from any cooker.
   const int rice = levelOf(upgrades, "rice", 1), cooker = levelOf(upgrades, "cooker", 0);
   long cookMs = 5000;
@@ -202,4 +200,14 @@ Script seafood2LevelBot(int level, const Seafood2Upgrades& upgrades) {
   return Planner(game::seafood2Data().level(level), cookMs).run();
 }
 
-}  // namespace shifttest
+Upgrades upgradesBoughtBy(int level) {
+  // Each item with the maxLevelReached from which the shop sells it.
+  const std::pair<const char*, int> kPriceItems[] = {{"rice", 0},   {"tuna", 0},  {"water", 0},
+                                                     {"salmon", 3}, {"sauce", 7}, {"soda", 11}};
+  Upgrades u{{"rice", 1}, {"tuna", 1}, {"water", 1}, {"salmon", 0}, {"sauce", 0}, {"soda", 0}};
+  for (const auto& [item, opensAt] : kPriceItems)
+    if (level - 1 >= opensAt) u[item] = 3;
+  return u;
+}
+
+}  // namespace shifttest::seafood2

@@ -49,7 +49,7 @@ Played playLevel(const std::string& name, int level, int maxLevelReached, unsign
   p.maxLevelReached = maxLevelReached;
   seedProfile(dir, p);
   Played out;
-  out.run = play(dir, seafood2LevelBot(level), level, seed, kRestaurant);
+  out.run = play(dir, seafood2::levelBot(level), level, seed, kRestaurant);
   out.save = dumpSave(dir);
   out.record = restaurantRecord(out.save, kRestaurant);
   return out;
@@ -106,6 +106,34 @@ TEST(Seafood2Play, EveryDishIsMadeAtTheCounterAndServedAsItself) {
   }
 }
 
+// Level 17 is worth 192 coins at a new profile's prices against a target of 450: served in full it
+// still earns no star. With the price items a player buys on the way it is worth 238, one star.
+TEST(Seafood2Play, TheLeanestLevelEarnsItsStarOnlyWithThePriceItemsRaised) {
+  struct Case {
+    const char* name;
+    seafood2::Upgrades upgrades;
+    long coins;
+    int stars;
+  };
+  const Case cases[] = {{"new profile", {}, 192, 0}, {"bought", seafood2::upgradesBoughtBy(17), 238, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string dir = freshDir(c.name);
+    Profile p;
+    p.restaurant = kRestaurant;
+    p.maxLevelReached = 16;
+    for (const auto& [key, value] : c.upgrades) p.upgrades[key] = value;
+    seedProfile(dir, p);
+    RunResult r = play(dir, seafood2::levelBot(17, c.upgrades), 17, 17, kRestaurant);
+    ASSERT_EQ(r.status, 0);
+    const json record = restaurantRecord(dumpSave(dir), kRestaurant);
+    EXPECT_EQ(num(record, "totalHappyCust"), 10);
+    EXPECT_EQ(num(record, "totalCash"), c.coins);
+    EXPECT_EQ(starsOf(record, 17), c.stars);
+    EXPECT_EQ(num(record, "maxLevelReached"), c.stars > 0 ? 17 : 16);
+  }
+}
+
 // The bot on every level in turn, as a player would go: each level once the one before it is
 // finished, with the price upgrades bought as the coins of the levels played so far allow (from a new
 // profile's 500, 200 a level, rice first, each item once it opens). Levels 17, 20, 22 and 25 are worth
@@ -117,7 +145,7 @@ TEST(Seafood2Play, DISABLED_BotEarnsAStarOnEveryLevelWithTheUpgradesItsCoinsBuy)
     int opensAt;
   };
   const Item kBuyOrder[] = {{"rice", 0}, {"water", 0}, {"tuna", 0}, {"salmon", 3}, {"sauce", 7}, {"soda", 11}};
-  Seafood2Upgrades upgrades{{"rice", 1}, {"tuna", 1}, {"water", 1}};
+  seafood2::Upgrades upgrades{{"rice", 1}, {"tuna", 1}, {"water", 1}};
   long coins = 500;
   for (int level = 1; level <= 30; ++level) {
     for (const Item& item : kBuyOrder)
@@ -131,7 +159,7 @@ TEST(Seafood2Play, DISABLED_BotEarnsAStarOnEveryLevelWithTheUpgradesItsCoinsBuy)
     p.maxLevelReached = level - 1;
     for (const auto& [key, value] : upgrades) p.upgrades[key] = value;
     seedProfile(dir, p);
-    RunResult r = play(dir, seafood2LevelBot(level, upgrades), level, static_cast<unsigned>(level), kRestaurant);
+    RunResult r = play(dir, seafood2::levelBot(level, upgrades), level, static_cast<unsigned>(level), kRestaurant);
     ASSERT_EQ(r.status, 0);
     const json save = dumpSave(dir);
     const json record = restaurantRecord(save, kRestaurant);
