@@ -136,10 +136,9 @@ TEST(Seafood2Play, TheLeanestLevelEarnsItsStarOnlyWithThePriceItemsRaised) {
 
 // The bot on every level in turn, as a player would go: each level once the one before it is
 // finished, with the price upgrades bought as the coins of the levels played so far allow (from a new
-// profile's 500, 200 a level, rice first, each item once it opens). Levels 17, 20, 22 and 25 are worth
-// less than half their target at a new profile's prices, so a star there needs such upgrades. Prints
-// the stars of each level. Slow; run with --gtest_also_run_disabled_tests.
-TEST(Seafood2Play, DISABLED_BotEarnsAStarOnEveryLevelWithTheUpgradesItsCoinsBuy) {
+// profile's 500, 200 a level, rice first, each item once it opens). Every customer is served and
+// every level earns a star; the stars of each level are printed.
+TEST(Seafood2Play, TheLevelBotServesEveryoneAndEarnsAStarOnEveryLevel) {
   struct Item {
     const char* key;
     int opensAt;
@@ -171,6 +170,7 @@ TEST(Seafood2Play, DISABLED_BotEarnsAStarOnEveryLevelWithTheUpgradesItsCoinsBuy)
                 num(record, "totalCash"), game::seafood2Data().level(level).cashTarget, num(record, "totalHappyCust"),
                 num(record, "totalLostCust"), bought.c_str());
     EXPECT_GE(stars, 1) << "level " << level;
+    EXPECT_EQ(num(record, "totalLostCust"), 0) << "level " << level;
   }
 }
 
