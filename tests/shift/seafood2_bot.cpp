@@ -109,10 +109,10 @@ class Planner {
     for (int d : row) {
       if (d <= kLastPlateDish)
         plate = d;
-      else {
-        if (std::find(drinks.begin(), drinks.end(), d) != drinks.end()) sameDrinkTwice = true;
-        if (std::find(drinks.begin(), drinks.end(), d) == drinks.end()) drinks.push_back(d);
-      }
+      else if (std::find(drinks.begin(), drinks.end(), d) != drinks.end())
+        sameDrinkTwice = true;
+      else
+        drinks.push_back(d);
     }
     if (plate) makePlate(plate);
 
