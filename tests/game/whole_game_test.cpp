@@ -26,9 +26,11 @@
 #include "restaurants/bakery/bakery_data.h"
 #include "restaurants/burger/burger_data.h"
 #include "restaurants/seafood/seafood_data.h"
+#include "restaurants/seafood2/seafood2_data.h"
 #include "restaurants/shift_data.h"
 #include "restaurants/sports/sports_data.h"
 #include "restaurants/upgrade_table.h"
+#include "seafood2_bot.h"
 #include "seafood_bot.h"
 #include "shift_runner.h"
 #include "sports_bot.h"
@@ -142,6 +144,12 @@ const std::vector<Restaurant>& restaurants() {
        }},
       {6, "sports", "resto5", &game::sportsData, [](int l, const Levels& u) { return sports::levelBot(l, u); },
        [](int) { return std::vector<std::pair<std::string, int>>{}; }},
+      {7, "seafood2", "resto6", &game::seafood2Data, [](int l, const Levels& u) { return seafood2::levelBot(l, u); },
+       [](int l) {
+         std::vector<std::pair<std::string, int>> out;
+         for (const auto& [item, level] : seafood2::upgradesBoughtBy(l)) out.emplace_back(item, level);
+         return out;
+       }},
   };
   return list;
 }
