@@ -25,6 +25,9 @@ namespace pv {
 
 namespace {
 
+// The stats of the drawStage under way (none outside one).
+Renderer::DrawStats* gCounting = nullptr;
+
 bool fileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -254,6 +257,7 @@ struct Renderer::Impl {
   };
   std::map<TextKey, Tex> texts;
   Affine view;
+  DrawStats stats;
   float scale = 2;
   int outW = 960, outH = 640;
 
@@ -282,6 +286,8 @@ Renderer::~Renderer() = default;
 
 float Renderer::pixelScale() const { return impl_->scale; }
 
+const Renderer::DrawStats& Renderer::lastDrawStats() const { return impl_->stats; }
+
 void Renderer::drawStage(Stage& stage) {
   if (!r_) return;
   SDL_GetRendererOutputSize(r_, &impl_->outW, &impl_->outH);
@@ -290,14 +296,39 @@ void Renderer::drawStage(Stage& stage) {
   impl_->scale = m.contentScale;
   float s = m.contentScale;
   impl_->view = Affine{s, 0, 0, s, -m.screenOriginX * s, -m.screenOriginY * s};
+  impl_->stats = DrawStats{};
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);
   Group& root = stage.root();
+  gCounting = &impl_->stats;
   if (root.isVisible && root.alpha > 0) root.draw(*this, root.localTransform(), std::min(1.0f, root.alpha));
+  gCounting = nullptr;
 }
 
 namespace {
+
+void countArea(float minX, float minY, float maxX, float maxY, int outW, int outH) {
+  if (!gCounting) return;
+  ++gCounting->draws;
+  float w = std::min<float>(maxX, outW) - std::max(minX, 0.0f);
+  float h = std::min<float>(maxY, outH) - std::max(minY, 0.0f);
+  if (w > 0 && h > 0) gCounting->pixels += static_cast<double>(w) * h;
+}
+
+void countVertices(const SDL_Vertex* v, size_t n, SDL_Renderer* r) {
+  if (!gCounting || n == 0) return;
+  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+  for (size_t i = 1; i < n; ++i) {
+    minX = std::min(minX, v[i].position.x);
+    maxX = std::max(maxX, v[i].position.x);
+    minY = std::min(minY, v[i].position.y);
+    maxY = std::max(maxY, v[i].position.y);
+  }
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
+  countArea(minX, minY, maxX, maxY, outW, outH);
+}
 
 Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -320,6 +351,7 @@ void texturedQuad(SDL_Renderer* r, SDL_Texture* tex, int texW, int texH, const S
   float minY = std::min({py[0], py[1], py[2], py[3]}), maxY = std::max({py[0], py[1], py[2], py[3]});
   if (maxX < 0 || maxY < 0 || minX > outW || minY > outH || maxX - minX < 0.01f || maxY - minY < 0.01f)
     return;
+  countArea(minX, minY, maxX, maxY, outW, outH);
   if (axisAligned(m)) {
     // The plain blit path is much faster on the software renderer than triangles.
     SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
@@ -414,6 +446,7 @@ void fillPolygon(SDL_Renderer* r, const std::vector<SDL_FPoint>& local, const Af
     idx.push_back(1 + i);
     idx.push_back(1 + (i + 1) % n);
   }
+  countVertices(v.data(), v.size(), r);
   SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
 }
@@ -436,6 +469,7 @@ void fillRing(SDL_Renderer* r, const std::vector<SDL_FPoint>& outer, const std::
     int a = static_cast<int>(2 * i), b = a + 1, c = static_cast<int>(2 * ((i + 1) % n)), d = c + 1;
     idx.insert(idx.end(), {a, b, c, b, d, c});
   }
+  countVertices(v.data(), v.size(), r);
   SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
 }
@@ -556,6 +590,7 @@ void Renderer::drawRect(float w, float h, float radius, const Affine& t, float a
       // Opaque fills need no blending, which the software renderer does pixel by pixel.
       SDL_SetRenderDrawBlendMode(r_, fc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r_, fc.r, fc.g, fc.b, fc.a);
+      countArea(rc.x, rc.y, rc.x + rc.w, rc.y + rc.h, impl_->outW, impl_->outH);
       SDL_RenderFillRectF(r_, &rc);
       SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
     } else {

@@ -36,6 +36,14 @@ class Renderer {
   SDL_Renderer* sdl() const { return r_; }
   float pixelScale() const;
 
+  // What the last drawStage drew: draw calls and the output pixels they covered (each clipped to
+  // the output; overlapping draws count every time). For benchmarks.
+  struct DrawStats {
+    int draws = 0;
+    double pixels = 0;
+  };
+  const DrawStats& lastDrawStats() const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
