@@ -105,8 +105,7 @@ int runWindow(const AppConfig& c) {
     print(std::string("Couldn't open a window: ") + SDL_GetError());
     return 1;
   }
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* sdl = createWindowRenderer(window);
   if (!sdl) {
     print(std::string("Couldn't create a renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window);

@@ -1,4 +1,5 @@
-// Draws the display list with an SDL renderer; fonts, textures and trimmed sprite frames.
+// Draws the display list with an SDL renderer: fonts, the picture and sheet textures, decoding
+// ahead of drawing, and the software renderer's own turned copy of large pictures.
 #include "platform/renderer.h"
 
 #include <SDL.h>
@@ -17,6 +18,8 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/renderer_decode.h"
+#include "platform/renderer_rotate.h"
 #include "platform/runtime.h"
 #include "platform/sprite.h"
 #include "platform/touch.h"
@@ -32,11 +35,6 @@ bool fileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // ---- Fonts ----
 
@@ -98,81 +96,6 @@ int utf8Length(const std::string& s) {
   return n;
 }
 
-// ---- Trimmed sprite frames (process-wide, CPU side) ----
-
-struct TrimmedFrame {
-  SurfacePtr pixels;   // null when the frame is fully transparent
-  int ox = 0, oy = 0;  // top-left of the visible part inside the frame, pixels
-};
-
-struct SheetPixels {
-  bool ok = false;
-  int frameW = 0, frameH = 0;  // pixels
-  // Pixels of the file per content unit of the sheet's frame size (2 for a "_2x" variant).
-  float density = 1;
-  std::vector<TrimmedFrame> frames;
-};
-
-// Keyed by the file actually read and the frame layout. Kept for the run: a sheet decoded once serves every later shift.
-std::unordered_map<std::string, std::shared_ptr<SheetPixels>>& sheetCache() {
-  static std::unordered_map<std::string, std::shared_ptr<SheetPixels>> c;
-  return c;
-}
-
-std::shared_ptr<SheetPixels> decodeSheet(const std::string& path, float density, const ImageSheet& sheet) {
-  auto sp = std::make_shared<SheetPixels>();
-  sp->density = density;
-  SurfacePtr raw(IMG_Load(path.c_str()));
-  if (!raw) return sp;
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  raw.reset();
-  if (!rgba) return sp;
-  sp->ok = true;
-  int fw = std::max(1, static_cast<int>(std::lround(sheet.frameWidth() * density)));
-  int fh = std::max(1, static_cast<int>(std::lround(sheet.frameHeight() * density)));
-  int cols = std::max(1, rgba->w / fw);
-  sp->frameW = fw;
-  sp->frameH = fh;
-  SDL_LockSurface(rgba.get());
-  const auto* base = static_cast<const Uint8*>(rgba->pixels);
-  for (int i = 0; i < sheet.numFrames(); ++i) {
-    TrimmedFrame tf;
-    int fx = (i % cols) * fw, fy = (i / cols) * fh;
-    int x1 = std::min(fx + fw, rgba->w), y1 = std::min(fy + fh, rgba->h);
-    int minX = x1, minY = y1, maxX = fx - 1, maxY = fy - 1;
-    for (int y = fy; y < y1; ++y) {
-      const Uint8* row = base + static_cast<size_t>(y) * rgba->pitch;
-      for (int x = fx; x < x1; ++x) {
-        if (row[x * 4 + 3] != 0) {
-          minX = std::min(minX, x);
-          maxX = std::max(maxX, x);
-          minY = std::min(minY, y);
-          maxY = std::max(maxY, y);
-        }
-      }
-    }
-    if (maxX >= minX && maxY >= minY) {
-      int w = maxX - minX + 1, h = maxY - minY + 1;
-      SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-      if (part) {
-        SDL_LockSurface(part.get());
-        for (int y = 0; y < h; ++y) {
-          std::memcpy(static_cast<Uint8*>(part->pixels) + static_cast<size_t>(y) * part->pitch,
-                      base + static_cast<size_t>(minY + y) * rgba->pitch + static_cast<size_t>(minX) * 4,
-                      static_cast<size_t>(w) * 4);
-        }
-        SDL_UnlockSurface(part.get());
-        tf.pixels = std::move(part);
-        tf.ox = minX - fx;
-        tf.oy = minY - fy;
-      }
-    }
-    sp->frames.push_back(std::move(tf));
-  }
-  SDL_UnlockSurface(rgba.get());
-  return sp;
-}
-
 // Picks the file to read for a picture at a pixel scale: the "_2x" variant where it exists.
 std::string chooseFile(const std::string& file, float pixelScale, float& density) {
   density = 1;
@@ -187,20 +110,6 @@ std::string chooseFile(const std::string& file, float pixelScale, float& density
 }
 
 }  // namespace
-
-SpriteCacheStats spriteCacheStats() {
-  SpriteCacheStats st;
-  for (const auto& [path, sp] : sheetCache()) {
-    if (!sp->ok) continue;
-    ++st.sheets;
-    for (const auto& f : sp->frames) {
-      ++st.frames;
-      st.fullBytes += static_cast<std::size_t>(sp->frameW) * sp->frameH * 4;
-      if (f.pixels) st.trimmedBytes += static_cast<std::size_t>(f.pixels->pitch) * f.pixels->h;
-    }
-  }
-  return st;
-}
 
 _TTF_Font* openFont(const std::string& font, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 1, 512);
@@ -237,75 +146,6 @@ int lineSkip(const std::string& font, int pixelSize) {
 
 // ---- Renderer ----
 
-struct Renderer::Impl {
-  struct Tex {
-    SDL_Texture* tex = nullptr;
-    int w = 0, h = 0;
-    float density = 1;
-  };
-  std::unordered_map<std::string, Tex> images;
-  std::map<std::pair<std::string, int>, Tex> frames;
-  std::unordered_map<std::string, std::pair<std::string, std::shared_ptr<SheetPixels>>> sheets;
-  struct TextKey {
-    std::string font, line;
-    int px;
-    bool operator<(const TextKey& o) const {
-      if (px != o.px) return px < o.px;
-      if (font != o.font) return font < o.font;
-      return line < o.line;
-    }
-  };
-  std::map<TextKey, Tex> texts;
-  Affine view;
-  DrawStats stats;
-  float scale = 2;
-  int outW = 960, outH = 640;
-
-  void clearTexts() {
-    for (auto& [k, t] : texts) SDL_DestroyTexture(t.tex);
-    texts.clear();
-  }
-  ~Impl() {
-    for (auto& [k, t] : images)
-      if (t.tex) SDL_DestroyTexture(t.tex);
-    for (auto& [k, t] : frames)
-      if (t.tex) SDL_DestroyTexture(t.tex);
-    clearTexts();
-  }
-};
-
-Renderer::Renderer(SDL_Renderer* r) : impl_(std::make_unique<Impl>()), r_(r) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (r_) {
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_GetRendererOutputSize(r_, &impl_->outW, &impl_->outH);
-  }
-}
-
-Renderer::~Renderer() = default;
-
-float Renderer::pixelScale() const { return impl_->scale; }
-
-const Renderer::DrawStats& Renderer::lastDrawStats() const { return impl_->stats; }
-
-void Renderer::drawStage(Stage& stage) {
-  if (!r_) return;
-  SDL_GetRendererOutputSize(r_, &impl_->outW, &impl_->outH);
-  // Draw for the real output size; the stage's metrics give the same numbers when kept up to date.
-  ScreenMetrics m = ScreenMetrics::letterbox(impl_->outW, impl_->outH);
-  impl_->scale = m.contentScale;
-  float s = m.contentScale;
-  impl_->view = Affine{s, 0, 0, s, -m.screenOriginX * s, -m.screenOriginY * s};
-  impl_->stats = DrawStats{};
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
-  Group& root = stage.root();
-  gCounting = &impl_->stats;
-  if (root.isVisible && root.alpha > 0) root.draw(*this, root.localTransform(), std::min(1.0f, root.alpha));
-  gCounting = nullptr;
-}
-
 namespace {
 
 void countArea(float minX, float minY, float maxX, float maxY, int outW, int outH) {
@@ -338,59 +178,386 @@ SDL_Color toSdl(const Color& c, float alpha) {
 
 bool axisAligned(const Affine& m) { return std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f; }
 
-// Draws a textured quad: local rectangle (x0, y0)-(x1, y1) through the pixel transform m, showing the
-// source rectangle of the texture.
-void texturedQuad(SDL_Renderer* r, SDL_Texture* tex, int texW, int texH, const SDL_Rect& src, float x0,
-                  float y0, float x1, float y1, const Affine& m, const SDL_Color& col, int outW, int outH) {
+// Pixel bounds of the local rectangle (x0, y0)-(x1, y1) through m.
+struct PixelBox {
+  float minX, minY, maxX, maxY;
+};
+PixelBox boxOf(float x0, float y0, float x1, float y1, const Affine& m) {
   float px[4], py[4];
   m.apply(x0, y0, px[0], py[0]);
   m.apply(x1, y0, px[1], py[1]);
   m.apply(x1, y1, px[2], py[2]);
   m.apply(x0, y1, px[3], py[3]);
-  float minX = std::min({px[0], px[1], px[2], px[3]}), maxX = std::max({px[0], px[1], px[2], px[3]});
-  float minY = std::min({py[0], py[1], py[2], py[3]}), maxY = std::max({py[0], py[1], py[2], py[3]});
-  if (maxX < 0 || maxY < 0 || minX > outW || minY > outH || maxX - minX < 0.01f || maxY - minY < 0.01f)
-    return;
-  countArea(minX, minY, maxX, maxY, outW, outH);
-  if (axisAligned(m)) {
-    // The plain blit path is much faster on the software renderer than triangles.
-    SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
-    int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
-    // Without a flip the plain copy avoids the software renderer's slower rotate-and-flip path.
-    if (flip == 0)
-      SDL_RenderCopyF(r, tex, &src, &dst);
-    else
-      SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    return;
-  }
-  // A rotation with an even or mirrored scale (no skew) goes through the rotated copy: the software
-  // renderer's triangle path cuts large pictures that reach far off screen (the spin wheel).
-  float det = m.a * m.d - m.b * m.c;
-  float colX = std::hypot(m.a, m.b), colY = std::hypot(m.c, m.d);
-  if (std::fabs(m.a * m.c + m.b * m.d) < 1e-3f * colX * colY + 1e-6f && colX > 0 && colY > 0) {
-    float cx, cy;
-    m.apply((x0 + x1) * 0.5f, (y0 + y1) * 0.5f, cx, cy);
-    float dw = (x1 - x0) * colX, dh = (y1 - y0) * colY;
-    SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
-    double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    return;
-  }
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-  float u0 = static_cast<float>(src.x) / texW, v0 = static_cast<float>(src.y) / texH;
-  float u1 = static_cast<float>(src.x + src.w) / texW, v1 = static_cast<float>(src.y + src.h) / texH;
-  SDL_Vertex v[4] = {{{px[0], py[0]}, col, {u0, v0}},
-                     {{px[1], py[1]}, col, {u1, v0}},
-                     {{px[2], py[2]}, col, {u1, v1}},
-                     {{px[3], py[3]}, col, {u0, v1}}};
-  static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r, tex, v, 4, kIdx, 6);
+  return PixelBox{std::min({px[0], px[1], px[2], px[3]}), std::min({py[0], py[1], py[2], py[3]}),
+                  std::max({px[0], px[1], px[2], px[3]}), std::max({py[0], py[1], py[2], py[3]})};
 }
+
+// The same format with an alpha channel in the unused byte (XBGR8888 -> ABGR8888), else 0.
+std::uint32_t withAlpha(std::uint32_t f) {
+  switch (f) {
+    case SDL_PIXELFORMAT_XBGR8888: return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_XRGB8888: return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_RGBX8888: return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRX8888: return SDL_PIXELFORMAT_BGRA8888;
+    case SDL_PIXELFORMAT_ABGR8888:
+    case SDL_PIXELFORMAT_ARGB8888:
+    case SDL_PIXELFORMAT_RGBA8888:
+    case SDL_PIXELFORMAT_BGRA8888: return f;
+    default: return 0;
+  }
+}
+
+bool alphaOnTop(std::uint32_t f) { return f == SDL_PIXELFORMAT_ABGR8888 || f == SDL_PIXELFORMAT_ARGB8888; }
+
+// A turned copy of its own is worth it only for large pictures: SDL's turns the whole picture into
+// a copy first, and small ones keep SDL's exact look.
+constexpr int kOwnTurnArea = 256 * 256;
+// Objects this far outside the screen (content units) are near enough to have their pictures
+// decoded ahead: a customer walking in reaches the screen a fifth of a second later.
+constexpr float kPrefetchMargin = 48;
+// Textures wanted within this many frames are never let go.
+constexpr std::int64_t kKeepFrames = 90;
+
+}  // namespace
+
+struct Renderer::Impl {
+  SDL_Renderer* r = nullptr;
+  bool software = false;
+  // Formats pictures are kept in (0: as SDL picks): those without transparency, and the rest.
+  std::uint32_t opaqueFormat = 0, alphaFormat = 0;
+
+  struct Tex {
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    bool opaque = false;    // drawn without blending at full opacity
+    bool readable = false;  // a software texture whose pixels can be read for a turned copy
+  };
+  struct FrameTex {
+    Tex t;
+    int ox = 0, oy = 0;
+  };
+  // One picture, or one sheet cut into frames, at one pixel scale.
+  struct Entry {
+    enum class State { Pending, Ready, Missing } state = State::Pending;
+    std::shared_ptr<decode::Job> job;
+    std::string file;
+    float density = 1;
+    Tex picture;
+    std::vector<FrameTex> frames;
+    std::size_t bytes = 0;
+    std::int64_t lastWanted = 0;
+  };
+  std::unordered_map<std::string, Entry> entries;
+  std::vector<std::string> pending;
+  std::size_t bytes = 0, budget = kDefaultTextureBudget;
+  std::int64_t frameNo = 0;
+  std::set<std::uint32_t> streamable;  // formats the software renderer keeps as they are
+
+  struct TextKey {
+    std::string font, line;
+    int px;
+    bool operator<(const TextKey& o) const {
+      if (px != o.px) return px < o.px;
+      if (font != o.font) return font < o.font;
+      return line < o.line;
+    }
+  };
+  std::map<TextKey, Tex> texts;
+
+  SDL_Texture* scratch = nullptr;  // the software renderer's turned copies
+  int scratchW = 0, scratchH = 0;
+
+  Affine view;
+  DrawStats stats;
+  float scale = 2;
+  int outW = 960, outH = 640;
+
+  void clearTexts() {
+    for (auto& [k, t] : texts) SDL_DestroyTexture(t.tex);
+    texts.clear();
+  }
+  void release(Entry& e) {
+    if (e.picture.tex) SDL_DestroyTexture(e.picture.tex);
+    for (auto& f : e.frames)
+      if (f.t.tex) SDL_DestroyTexture(f.t.tex);
+    bytes -= std::min(bytes, e.bytes);
+    e.picture = Tex{};
+    e.frames.clear();
+    e.bytes = 0;
+  }
+  ~Impl() {
+    for (auto& [k, e] : entries) {
+      if (e.job) {
+        // Nothing of this renderer may still be decoding once it is gone.
+        decode::cancel(*e.job);
+        decode::wait(*e.job);
+      }
+      release(e);
+    }
+    clearTexts();
+    if (scratch) SDL_DestroyTexture(scratch);
+  }
+
+  const char* scaleTag() const { return scale >= 2 ? "@2" : "@1"; }
+  std::string imageKey(const std::string& file) const { return file + scaleTag(); }
+  std::string sheetKey(const ImageSheet& sheet) const {
+    char layout[48];
+    std::snprintf(layout, sizeof layout, "#%dx%dx%d", sheet.frameWidth(), sheet.frameHeight(), sheet.numFrames());
+    return sheet.file() + layout + scaleTag();
+  }
+
+  // The entry of a picture (sheet: null for a whole picture), its decoding started if new.
+  Entry& want(const std::string& key, const std::string& file, const ImageSheet* sheet) {
+    auto it = entries.find(key);
+    if (it == entries.end()) {
+      Entry e;
+      e.file = file;
+      decode::Request q;
+      q.path = chooseFile(file, scale, e.density);
+      if (sheet) {
+        q.frameW = std::max(1, static_cast<int>(std::lround(sheet->frameWidth() * e.density)));
+        q.frameH = std::max(1, static_cast<int>(std::lround(sheet->frameHeight() * e.density)));
+        q.numFrames = sheet->numFrames();
+      }
+      q.opaqueFormat = opaqueFormat;
+      q.alphaFormat = alphaFormat;
+      e.job = decode::submit(std::move(q));
+      pending.push_back(key);
+      it = entries.emplace(key, std::move(e)).first;
+    }
+    it->second.lastWanted = frameNo;
+    return it->second;
+  }
+
+  Tex makeTexture(SDL_Surface* s, bool opaque, bool forTurning) {
+    Tex t;
+    t.w = s->w;
+    t.h = s->h;
+    t.opaque = opaque;
+    if (software && forTurning && streamable.count(s->format->format)) {
+      t.tex = SDL_CreateTexture(r, s->format->format, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+      if (t.tex && SDL_UpdateTexture(t.tex, nullptr, s->pixels, s->pitch) == 0) {
+        t.readable = alphaOnTop(withAlpha(s->format->format));
+      } else if (t.tex) {
+        SDL_DestroyTexture(t.tex);
+        t.tex = nullptr;
+      }
+    }
+    if (!t.tex) t.tex = SDL_CreateTextureFromSurface(r, s);
+    if (t.tex) bytes += static_cast<std::size_t>(t.w) * t.h * 4;
+    return t;
+  }
+
+  // Turns the entry's decoding, once finished (waiting for it if need be), into textures.
+  void finish(Entry& e) {
+    std::shared_ptr<decode::Job> job = std::move(e.job);
+    decode::Result& res = decode::wait(*job);
+    std::size_t before = bytes;
+    if (!res.ok) {
+      e.state = Entry::State::Missing;
+      noteMissingImage(e.file);
+      return;
+    }
+    if (res.picture) {
+      e.picture = makeTexture(res.picture.get(), res.opaque, true);
+    } else {
+      for (auto& f : res.frames) {
+        FrameTex ft;
+        ft.ox = f.ox;
+        ft.oy = f.oy;
+        if (f.pixels) ft.t = makeTexture(f.pixels.get(), false, false);
+        e.frames.push_back(ft);
+      }
+    }
+    res = decode::Result{};
+    e.bytes = bytes - before;
+    e.state = Entry::State::Ready;
+  }
+
+  // Ready to draw (waiting for its decoding if need be)?
+  bool ready(Entry& e) {
+    if (e.state == Entry::State::Pending) finish(e);
+    return e.state == Entry::State::Ready;
+  }
+
+  // Finished decodings of pictures wanted earlier become textures now, off any draw's path.
+  void collectFinished() {
+    std::erase_if(pending, [&](const std::string& key) {
+      auto it = entries.find(key);
+      if (it == entries.end() || it->second.state != Entry::State::Pending) return true;
+      if (!decode::done(*it->second.job)) return false;
+      finish(it->second);
+      return true;
+    });
+  }
+
+  // Lets go of the textures wanted longest ago, not lately, while over the budget.
+  void evict() {
+    if (bytes <= budget) return;
+    std::vector<std::pair<std::int64_t, std::string>> old;
+    for (auto& [key, e] : entries)
+      if (e.state != Entry::State::Pending && e.lastWanted < frameNo - kKeepFrames) old.emplace_back(e.lastWanted, key);
+    std::sort(old.begin(), old.end());
+    for (auto& [when, key] : old) {
+      if (bytes <= budget) break;
+      auto it = entries.find(key);
+      release(it->second);
+      entries.erase(it);
+    }
+  }
+
+  bool near(const PixelBox& b) const {
+    float m = kPrefetchMargin * scale;
+    return b.maxX >= -m && b.maxY >= -m && b.minX <= outW + m && b.minY <= outH + m;
+  }
+  static bool onScreen(const PixelBox& b, int w, int h) {
+    return b.maxX > 0 && b.maxY > 0 && b.minX < w && b.minY < h;
+  }
+
+  // Starts decoding the pictures of every object on or near the screen, hidden or not.
+  void prefetch(const Group& g, const Affine& toContent) {
+    for (const auto& child : g.children()) {
+      const DisplayObject& c = *child;
+      if (c.removed()) continue;
+      Affine t = toContent * c.localTransform();
+      if (c.kind() == ObjectKind::Image || c.kind() == ObjectKind::Sprite) {
+        float x0 = -c.anchorX * c.width, y0 = -c.anchorY * c.height;
+        if (near(boxOf(x0, y0, x0 + c.width, y0 + c.height, view * t))) {
+          if (c.kind() == ObjectKind::Image) {
+            const auto& img = static_cast<const Image&>(c);
+            want(imageKey(img.file()), img.file(), nullptr);
+          } else {
+            const ImageSheet& sheet = *static_cast<const Sprite&>(c).sheet();
+            want(sheetKey(sheet), sheet.file(), &sheet);
+          }
+        }
+      }
+      if (auto* group = dynamic_cast<const Group*>(&c)) prefetch(*group, t);
+    }
+  }
+
+  bool ensureScratch(int w, int h) {
+    if (scratch && scratchW >= w && scratchH >= h) return true;
+    if (scratch) SDL_DestroyTexture(scratch);
+    scratchW = std::max(w, scratchW);
+    scratchH = std::max(h, scratchH);
+    scratch = SDL_CreateTexture(r, alphaFormat, SDL_TEXTUREACCESS_STREAMING, scratchW, scratchH);
+    if (scratch) SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+    return scratch != nullptr;
+  }
+
+  // The software renderer's turned draw of a large picture: only the pixels it covers on the output
+  // are computed, into a scratch texture drawn with blending. False when it cannot be done here.
+  bool turnedCopy(const Tex& tx, float x0, float y0, float x1, float y1, const Affine& m, const SDL_Color& col,
+                  const PixelBox& b) {
+    SDL_Rect area{0, 0, outW, outH};
+    if (SDL_RenderIsClipEnabled(r)) {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(r, &clip);
+      if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    SDL_Rect cover{static_cast<int>(std::floor(b.minX)), static_cast<int>(std::floor(b.minY)), 0, 0};
+    cover.w = static_cast<int>(std::ceil(b.maxX)) - cover.x;
+    cover.h = static_cast<int>(std::ceil(b.maxY)) - cover.y;
+    SDL_Rect dst;
+    if (!SDL_IntersectRect(&cover, &area, &dst)) return true;
+    if (!ensureScratch(dst.w, dst.h)) return false;
+    Affine inv = m.inverse();
+    // Output pixel (x, y) of the scratch is screen pixel (dst.x + x, dst.y + y); its centre maps
+    // back into the picture, whose pixel centres lie at whole numbers.
+    const double sx = tx.w / double(x1 - x0), sy = tx.h / double(y1 - y0);
+    const double cx = dst.x + 0.5, cy = dst.y + 0.5;
+    rotate::Mapping map{sx * inv.a,
+                        sx * inv.c,
+                        sx * (inv.a * cx + inv.c * cy + inv.tx - x0) - 0.5,
+                        sy * inv.b,
+                        sy * inv.d,
+                        sy * (inv.b * cx + inv.d * cy + inv.ty - y0) - 0.5};
+    void* srcPixels = nullptr;
+    void* outPixels = nullptr;
+    int srcPitch = 0, outPitch = 0;
+    SDL_Rect part{0, 0, dst.w, dst.h};
+    if (SDL_LockTexture(tx.tex, nullptr, &srcPixels, &srcPitch) != 0) return false;
+    if (SDL_LockTexture(scratch, &part, &outPixels, &outPitch) != 0) {
+      SDL_UnlockTexture(tx.tex);
+      return false;
+    }
+    rotate::affineBilinear(static_cast<const std::uint32_t*>(srcPixels), tx.w, tx.h, srcPitch, tx.opaque,
+                           static_cast<std::uint32_t*>(outPixels), dst.w, dst.h, outPitch, map);
+    SDL_UnlockTexture(scratch);
+    SDL_UnlockTexture(tx.tex);
+    SDL_SetTextureColorMod(scratch, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(scratch, col.a);
+    countArea(static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.x + dst.w),
+              static_cast<float>(dst.y + dst.h), outW, outH);
+    SDL_RenderCopy(r, scratch, &part, &dst);
+    return true;
+  }
+
+  // Draws a textured quad: local rectangle (x0, y0)-(x1, y1) through the pixel transform m, showing
+  // the source rectangle of the texture.
+  void quad(const Tex& tx, const SDL_Rect& src, float x0, float y0, float x1, float y1, const Affine& m,
+            const SDL_Color& col) {
+    SDL_Texture* tex = tx.tex;
+    PixelBox b = boxOf(x0, y0, x1, y1, m);
+    if (b.maxX < 0 || b.maxY < 0 || b.minX > outW || b.minY > outH || b.maxX - b.minX < 0.01f ||
+        b.maxY - b.minY < 0.01f)
+      return;
+    // A picture without transparency at full opacity is a plain copy: no blending, which the
+    // software renderer would do pixel by pixel.
+    SDL_SetTextureBlendMode(tex, tx.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (axisAligned(m)) {
+      countArea(b.minX, b.minY, b.maxX, b.maxY, outW, outH);
+      // The plain blit path is much faster on the software renderer than triangles.
+      SDL_FRect dst{b.minX, b.minY, b.maxX - b.minX, b.maxY - b.minY};
+      int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+      SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+      SDL_SetTextureAlphaMod(tex, col.a);
+      // Without a flip the plain copy avoids the software renderer's slower rotate-and-flip path.
+      if (flip == 0)
+        SDL_RenderCopyF(r, tex, &src, &dst);
+      else
+        SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      return;
+    }
+    if (software && tx.readable && src.x == 0 && src.y == 0 && src.w == tx.w && src.h == tx.h &&
+        tx.w * tx.h >= kOwnTurnArea && turnedCopy(tx, x0, y0, x1, y1, m, col, b))
+      return;
+    countArea(b.minX, b.minY, b.maxX, b.maxY, outW, outH);
+    // A rotation with an even or mirrored scale (no skew) goes through the rotated copy: the software
+    // renderer's triangle path cuts large pictures that reach far off screen (the spin wheel).
+    float det = m.a * m.d - m.b * m.c;
+    float colX = std::hypot(m.a, m.b), colY = std::hypot(m.c, m.d);
+    if (std::fabs(m.a * m.c + m.b * m.d) < 1e-3f * colX * colY + 1e-6f && colX > 0 && colY > 0) {
+      float cx, cy;
+      m.apply((x0 + x1) * 0.5f, (y0 + y1) * 0.5f, cx, cy);
+      float dw = (x1 - x0) * colX, dh = (y1 - y0) * colY;
+      SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
+      double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
+      SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+      SDL_SetTextureAlphaMod(tex, col.a);
+      SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      return;
+    }
+    float px[4], py[4];
+    m.apply(x0, y0, px[0], py[0]);
+    m.apply(x1, y0, px[1], py[1]);
+    m.apply(x1, y1, px[2], py[2]);
+    m.apply(x0, y1, px[3], py[3]);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    float u0 = static_cast<float>(src.x) / tx.w, v0 = static_cast<float>(src.y) / tx.h;
+    float u1 = static_cast<float>(src.x + src.w) / tx.w, v1 = static_cast<float>(src.y + src.h) / tx.h;
+    SDL_Vertex v[4] = {{{px[0], py[0]}, col, {u0, v0}},
+                       {{px[1], py[1]}, col, {u1, v0}},
+                       {{px[2], py[2]}, col, {u1, v1}},
+                       {{px[3], py[3]}, col, {u0, v1}}};
+    static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, tex, v, 4, kIdx, 6);
+  }
+};
+
+namespace {
 
 // Outline of a rounded rectangle, clockwise from the top-left arc; `grow` moves every edge outwards.
 std::vector<SDL_FPoint> roundedOutline(float x0, float y0, float x1, float y1, float radius, float grow,
@@ -486,90 +653,103 @@ void placeholder(SDL_Renderer* r, float x0, float y0, float x1, float y1, const 
   for (int i = 0; i < 4; ++i) SDL_RenderDrawLineF(r, p[i][0], p[i][1], p[(i + 1) % 4][0], p[(i + 1) % 4][1]);
 }
 
+
 }  // namespace
+
+Renderer::Renderer(SDL_Renderer* r, std::uint32_t surfaceFormat) : impl_(std::make_unique<Impl>()), r_(r) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  impl_->r = r;
+  if (!r_) return;
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_GetRendererOutputSize(r_, &impl_->outW, &impl_->outH);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r_, &info);
+  impl_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (impl_->software) {
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) impl_->streamable.insert(info.texture_formats[i]);
+    // Pictures are kept in the output's own format (opaque ones) or that format with alpha, which
+    // the software renderer copies and blends fastest.
+    std::uint32_t target = surfaceFormat;
+    if (target == 0)
+      if (SDL_Window* w = SDL_RenderGetWindow(r_)) target = SDL_GetWindowPixelFormat(w);
+    impl_->alphaFormat = withAlpha(target);
+    impl_->opaqueFormat = impl_->alphaFormat ? target : 0;
+    if (!impl_->alphaFormat) impl_->alphaFormat = SDL_PIXELFORMAT_RGBA32;
+  }
+}
+
+Renderer::~Renderer() = default;
+
+float Renderer::pixelScale() const { return impl_->scale; }
+
+const Renderer::DrawStats& Renderer::lastDrawStats() const { return impl_->stats; }
+
+std::size_t Renderer::textureBytes() const { return impl_->bytes; }
+
+void Renderer::setTextureBudget(std::size_t bytes) { impl_->budget = bytes; }
+
+void Renderer::drawStage(Stage& stage) {
+  if (!r_) return;
+  Impl& I = *impl_;
+  SDL_GetRendererOutputSize(r_, &I.outW, &I.outH);
+  // Draw for the real output size; the stage's metrics give the same numbers when kept up to date.
+  ScreenMetrics m = ScreenMetrics::letterbox(I.outW, I.outH);
+  I.scale = m.contentScale;
+  float s = m.contentScale;
+  I.view = Affine{s, 0, 0, s, -m.screenOriginX * s, -m.screenOriginY * s};
+  I.stats = DrawStats{};
+  ++I.frameNo;
+  Group& root = stage.root();
+  I.collectFinished();
+  // Every picture this frame may need starts decoding now, on all threads at once; each draw then
+  // waits only for its own.
+  I.prefetch(root, root.localTransform());
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  gCounting = &I.stats;
+  if (root.isVisible && root.alpha > 0) root.draw(*this, root.localTransform(), std::min(1.0f, root.alpha));
+  gCounting = nullptr;
+  I.evict();
+}
 
 void Renderer::drawImage(const std::string& file, float w, float h, const Affine& t, float alpha,
                          const Color& tint) {
   if (!r_) return;
-  float density = 1;
-  std::string key = file + (impl_->scale >= 2 ? "@2" : "@1");
-  auto it = impl_->images.find(key);
-  if (it == impl_->images.end()) {
-    Impl::Tex tx;
-    std::string path = chooseFile(file, impl_->scale, density);
-    if (SDL_Surface* s = IMG_Load(path.c_str())) {
-      tx.tex = SDL_CreateTextureFromSurface(r_, s);
-      tx.w = s->w;
-      tx.h = s->h;
-      tx.density = density;
-      SDL_FreeSurface(s);
-      if (tx.tex) SDL_SetTextureBlendMode(tx.tex, SDL_BLENDMODE_BLEND);
-    }
-    if (!tx.tex) noteMissingImage(file);
-    it = impl_->images.emplace(key, tx).first;
-  }
-  const Impl::Tex& tx = it->second;
-  Affine m = impl_->view * t;
-  if (!tx.tex) {
+  Impl& I = *impl_;
+  Affine m = I.view * t;
+  // Wholly off screen: nothing to decode or draw.
+  if (!Impl::onScreen(boxOf(0, 0, w, h, m), I.outW, I.outH)) return;
+  Impl::Entry& e = I.want(I.imageKey(file), file, nullptr);
+  if (!I.ready(e) || !e.picture.tex) {
     placeholder(r_, 0, 0, w, h, m, alpha);
     return;
   }
-  SDL_Rect src{0, 0, tx.w, tx.h};
-  texturedQuad(r_, tx.tex, tx.w, tx.h, src, 0, 0, w, h, m, toSdl(tint, alpha), impl_->outW, impl_->outH);
+  SDL_Rect src{0, 0, e.picture.w, e.picture.h};
+  I.quad(e.picture, src, 0, 0, w, h, m, toSdl(tint, alpha));
 }
 
 void Renderer::drawSpriteFrame(const Sprite& s, const Affine& t, float alpha) {
   if (!r_) return;
+  Impl& I = *impl_;
   const ImageSheet& sheet = *s.sheet();
-  // Which file a sheet reads is decided once per renderer and scale; no file look-up per frame.
-  // The same file cut into other frames is another sheet.
-  char layoutBuf[48];
-  std::snprintf(layoutBuf, sizeof layoutBuf, "#%dx%dx%d", sheet.frameWidth(), sheet.frameHeight(),
-                sheet.numFrames());
-  const std::string layout = layoutBuf;
-  std::string sheetKey = sheet.file() + layout + (impl_->scale >= 2 ? "@2" : "@1");
-  auto known = impl_->sheets.find(sheetKey);
-  if (known == impl_->sheets.end()) {
-    float density = 1;
-    std::string cacheKey = chooseFile(sheet.file(), impl_->scale, density) + layout;
-    auto& cache = sheetCache();
-    auto it = cache.find(cacheKey);
-    if (it == cache.end()) {
-      auto sp = decodeSheet(cacheKey.substr(0, cacheKey.size() - layout.size()), density, sheet);
-      if (!sp->ok) noteMissingImage(sheet.file());
-      it = cache.emplace(cacheKey, std::move(sp)).first;
-    }
-    known = impl_->sheets.emplace(sheetKey, std::make_pair(cacheKey, it->second)).first;
-  }
-  const std::string& path = known->second.first;
-  const SheetPixels& sp = *known->second.second;
-  Affine m = impl_->view * t;
+  Affine m = I.view * t;
   float fw = static_cast<float>(sheet.frameWidth()), fh = static_cast<float>(sheet.frameHeight());
-  if (!sp.ok) {
+  if (!Impl::onScreen(boxOf(0, 0, fw, fh, m), I.outW, I.outH)) return;
+  Impl::Entry& e = I.want(I.sheetKey(sheet), sheet.file(), &sheet);
+  if (!I.ready(e)) {
     placeholder(r_, 0, 0, fw, fh, m, alpha);
     return;
   }
   int index = s.sheetFrame() - 1;
-  if (index < 0 || index >= static_cast<int>(sp.frames.size())) return;
-  const TrimmedFrame& f = sp.frames[static_cast<size_t>(index)];
-  if (!f.pixels) return;
-  auto key = std::make_pair(path, index);
-  auto ft = impl_->frames.find(key);
-  if (ft == impl_->frames.end()) {
-    Impl::Tex tx;
-    tx.tex = SDL_CreateTextureFromSurface(r_, f.pixels.get());
-    tx.w = f.pixels->w;
-    tx.h = f.pixels->h;
-    if (tx.tex) SDL_SetTextureBlendMode(tx.tex, SDL_BLENDMODE_BLEND);
-    ft = impl_->frames.emplace(key, tx).first;
-  }
-  if (!ft->second.tex) return;
+  if (index < 0 || index >= static_cast<int>(e.frames.size())) return;
+  const Impl::FrameTex& f = e.frames[static_cast<size_t>(index)];
+  if (!f.t.tex) return;
   // The sprite's size is the whole frame; only its visible part is stored, at its offset.
-  float d = sp.density;
+  float d = e.density;
   float x0 = f.ox / d, y0 = f.oy / d;
-  SDL_Rect src{0, 0, ft->second.w, ft->second.h};
-  texturedQuad(r_, ft->second.tex, ft->second.w, ft->second.h, src, x0, y0, x0 + ft->second.w / d,
-               y0 + ft->second.h / d, m, toSdl(s.fill, alpha), impl_->outW, impl_->outH);
+  SDL_Rect src{0, 0, f.t.w, f.t.h};
+  I.quad(f.t, src, x0, y0, x0 + f.t.w / d, y0 + f.t.h / d, m, toSdl(s.fill, alpha));
 }
 
 void Renderer::drawRect(float w, float h, float radius, const Affine& t, float alpha, const Color& fill,
@@ -673,7 +853,6 @@ void Renderer::drawText(const Text& text, const Affine& t, float alpha) {
         tx.w = s->w;
         tx.h = s->h;
         SDL_FreeSurface(s);
-        if (tx.tex) SDL_SetTextureBlendMode(tx.tex, SDL_BLENDMODE_BLEND);
       }
       it = impl_->texts.emplace(key, tx).first;
     }
@@ -688,10 +867,45 @@ void Renderer::drawText(const Text& text, const Affine& t, float alpha) {
     for (const Pass& p : passes) {
       Color c = p.c;
       if (p.dy != 0) c.a *= text.fill.a;
-      texturedQuad(r_, tx.tex, tx.w, tx.h, src, left, top + p.dy, left + lw, top + p.dy + lh, m,
-                   toSdl(c, alpha), impl_->outW, impl_->outH);
+      impl_->quad(tx, src, left, top + p.dy, left + lw, top + p.dy + lh, m, toSdl(c, alpha));
     }
   }
+}
+
+
+namespace {
+
+// Whether the renderer draws through a graphics driver that rasterises on the processor.
+bool rasterisesInSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;  // "opengl" and "opengles2"
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  const auto* name = reinterpret_cast<const char*>(getString(0x1F01));  // GL_RENDERER
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
+
+}  // namespace
+
+SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (r && !chosen && rasterisesInSoftware(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
+  if (!r) {
+    // Straight into the window's own framebuffer, not through a texture of another renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return r;
 }
 
 }  // namespace pv

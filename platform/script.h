@@ -37,5 +37,8 @@ ScriptRunner& scriptRunner();
 
 // Writes a PNG of the current frame at content scale 2 (960 x 640) with the software renderer.
 bool screenshot(const std::string& path);
+// Frees what screenshots keep between calls (their renderer and decoded pictures); the runtime
+// does so when it goes.
+void releaseScreenshots();
 
 }  // namespace pv

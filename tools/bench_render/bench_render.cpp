@@ -4,7 +4,7 @@
 // after that, the median, and the memory limit of that busiest frame: what copying as many pixels
 // as it drew takes with memcpy.
 //
-//   bench_render [--window] [--repeat N]
+//   bench_render [--window] [--repeat N] [--only SCENARIO]
 //
 // --window draws into a real window (needs a display, e.g. Xvfb) with the renderer SDL picks;
 // SDL_RENDER_DRIVER=software forces the software one there. Each scenario runs in a fresh process.
@@ -179,6 +179,7 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
   bool window = false;
   int repeat = 1;
+  std::string only;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
     if (a == "--child" && i + 5 < argc) {
@@ -201,8 +202,12 @@ int main(int argc, char** argv) {
       window = true;
     } else if (a == "--repeat" && i + 1 < argc) {
       repeat = std::max(1, std::atoi(argv[++i]));
+    } else if (a == "--only" && i + 1 < argc) {
+      only = argv[++i];
     } else {
-      std::printf("usage: bench_render [--window] [--repeat N]\n");
+      std::printf("usage: bench_render [--window] [--repeat N] [--only SCENARIO]\nscenarios:");
+      for (const auto& sc : scenarios()) std::printf(" \"%s\"", sc.name);
+      std::printf("\n");
       return a == "--help" ? 0 : 2;
     }
   }
@@ -219,6 +224,7 @@ int main(int argc, char** argv) {
   const std::string tmp = (work / "frames.txt").string(), saveDir = (work / "save").string();
   for (int rep = 0; rep < repeat; ++rep) {
     for (const auto& sc : scenarios()) {
+      if (!only.empty() && only != sc.name) continue;
       fs::remove_all(work);
       fs::create_directories(work);
       if (sc.prepareStartTime && bench::runSelf(argv[0], {"--prepare", saveDir, sc.prepareStartTime}) != 0) {
