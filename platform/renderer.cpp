@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/renderer_blend.h"
 #include "platform/renderer_decode.h"
 #include "platform/renderer_rotate.h"
 #include "platform/runtime.h"
@@ -230,7 +231,7 @@ struct Renderer::Impl {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
     bool opaque = false;    // drawn without blending at full opacity
-    bool readable = false;  // a software texture whose pixels can be read for a turned copy
+    bool readable = false;  // a software texture whose pixels can be read (alpha on top, the target's order)
   };
   struct FrameTex {
     Tex t;
@@ -266,6 +267,12 @@ struct Renderer::Impl {
 
   SDL_Texture* scratch = nullptr;  // the software renderer's turned copies
   int scratchW = 0, scratchH = 0;
+  std::vector<std::uint32_t> row;  // one row of a turned copy drawn straight into the target
+
+  // The surface a software renderer draws into, when known and of a format drawn into directly
+  // (32-bit, no alpha): given (screenshots) or the window's, looked up each frame.
+  SDL_Surface* givenTarget = nullptr;
+  SDL_Surface* target = nullptr;
 
   Affine view;
   DrawStats stats;
@@ -329,12 +336,14 @@ struct Renderer::Impl {
     return it->second;
   }
 
-  Tex makeTexture(SDL_Surface* s, bool opaque, bool forTurning) {
+  Tex makeTexture(SDL_Surface* s, bool opaque) {
     Tex t;
     t.w = s->w;
     t.h = s->h;
     t.opaque = opaque;
-    if (software && forTurning && streamable.count(s->format->format)) {
+    // The software renderer keeps a streaming texture as a plain surface whose pixels can be read:
+    // for turned copies and for blending straight into the target.
+    if (software && streamable.count(s->format->format)) {
       t.tex = SDL_CreateTexture(r, s->format->format, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
       if (t.tex && SDL_UpdateTexture(t.tex, nullptr, s->pixels, s->pitch) == 0) {
         t.readable = alphaOnTop(withAlpha(s->format->format));
@@ -359,13 +368,13 @@ struct Renderer::Impl {
       return;
     }
     if (res.picture) {
-      e.picture = makeTexture(res.picture.get(), res.opaque, true);
+      e.picture = makeTexture(res.picture.get(), res.opaque);
     } else {
       for (auto& f : res.frames) {
         FrameTex ft;
         ft.ox = f.ox;
         ft.oy = f.oy;
-        if (f.pixels) ft.t = makeTexture(f.pixels.get(), false, false);
+        if (f.pixels) ft.t = makeTexture(f.pixels.get(), false);
         e.frames.push_back(ft);
       }
     }
@@ -436,6 +445,64 @@ struct Renderer::Impl {
     }
   }
 
+  // Picks this frame's target (see `target`).
+  void findTarget() {
+    target = nullptr;
+    if (!software) return;
+    SDL_Surface* t = givenTarget;
+    if (!t)
+      if (SDL_Window* w = SDL_RenderGetWindow(r)) t = SDL_GetWindowSurface(w);
+    if (t && t->format->BytesPerPixel == 4 && t->format->Amask == 0 &&
+        (t->format->format == SDL_PIXELFORMAT_XBGR8888 || t->format->format == SDL_PIXELFORMAT_XRGB8888) &&
+        withAlpha(t->format->format) == alphaFormat)
+      target = t;
+  }
+
+  // The part of `area` (target pixels) drawing may touch: within the clip rectangle and the target.
+  // SDL's queued drawing is done first, so what is drawn straight keeps its place in the order.
+  bool directArea(SDL_Rect& area) {
+    SDL_Rect bounds{0, 0, target->w, target->h};
+    if (SDL_RenderIsClipEnabled(r)) {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(r, &clip);
+      if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return false;
+    }
+    if (!SDL_IntersectRect(&area, &bounds, &area)) return false;
+    SDL_RenderFlush(r);
+    return true;
+  }
+  std::uint32_t* targetAt(int x, int y) const {
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) + std::size_t(y) * target->pitch) + x;
+  }
+  // A colour's three bytes in the target's order.
+  std::uint32_t targetColour(const SDL_Color& c) const { return SDL_MapRGB(target->format, c.r, c.g, c.b) & 0xFFFFFFu; }
+
+  // SDL's own copy of a picture with transparency at its size (tinted or fading or not), blended as
+  // SDL would, straight into the target. False when the draw is not such a copy.
+  bool directCopy(const Tex& tx, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& col) {
+    if (!target || !tx.readable) return false;
+    const bool plainColours = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    // The software renderer truncates the destination to whole pixels and copies without scaling
+    // only when the sizes then match.
+    SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (d.w != src.w || d.h != src.h) return false;
+    SDL_Rect area = d;
+    if (!directArea(area)) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tx.tex, nullptr, &pixels, &pitch) != 0) return false;
+    const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(pixels) +
+                                                              std::size_t(src.y + area.y - d.y) * pitch) +
+                       (src.x + area.x - d.x);
+    if (plainColours)
+      blend::blit(from, pitch, targetAt(area.x, area.y), target->pitch, area.w, area.h);
+    else
+      blend::blitModulated(from, pitch, targetAt(area.x, area.y), target->pitch, area.w, area.h, targetColour(col),
+                           col.a);
+    SDL_UnlockTexture(tx.tex);
+    return true;
+  }
+
   bool ensureScratch(int w, int h) {
     if (scratch && scratchW >= w && scratchH >= h) return true;
     if (scratch) SDL_DestroyTexture(scratch);
@@ -461,7 +528,8 @@ struct Renderer::Impl {
     cover.h = static_cast<int>(std::ceil(b.maxY)) - cover.y;
     SDL_Rect dst;
     if (!SDL_IntersectRect(&cover, &area, &dst)) return true;
-    if (!ensureScratch(dst.w, dst.h)) return false;
+    const bool straight = target && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    if (!straight && !ensureScratch(dst.w, dst.h)) return false;
     Affine inv = m.inverse();
     // Output pixel (x, y) of the scratch is screen pixel (dst.x + x, dst.y + y); its centre maps
     // back into the picture, whose pixel centres lie at whole numbers.
@@ -474,22 +542,45 @@ struct Renderer::Impl {
                         sy * inv.d,
                         sy * (inv.b * cx + inv.d * cy + inv.ty - y0) - 0.5};
     void* srcPixels = nullptr;
-    void* outPixels = nullptr;
-    int srcPitch = 0, outPitch = 0;
-    SDL_Rect part{0, 0, dst.w, dst.h};
+    int srcPitch = 0;
     if (SDL_LockTexture(tx.tex, nullptr, &srcPixels, &srcPitch) != 0) return false;
+    const auto* from = static_cast<const std::uint32_t*>(srcPixels);
+    countArea(static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.x + dst.w),
+              static_cast<float>(dst.y + dst.h), outW, outH);
+    if (straight) {
+      // Row by row into the target, each row blended as it is made.
+      if (!directArea(dst)) {
+        SDL_UnlockTexture(tx.tex);
+        return true;
+      }
+      row.resize(static_cast<size_t>(dst.w));
+      const double ox = dst.x + 0.5 - cx, oy = dst.y + 0.5 - cy;  // shift of the area found by directArea
+      rotate::Mapping at = map;
+      at.u0 += map.ux * ox + map.uy * oy;
+      at.v0 += map.vx * ox + map.vy * oy;
+      for (int y = 0; y < dst.h; ++y) {
+        rotate::Mapping line = at;
+        line.u0 += at.uy * y;
+        line.v0 += at.vy * y;
+        rotate::affineBilinear(from, tx.w, tx.h, srcPitch, tx.opaque, row.data(), dst.w, 1, dst.w * 4, line);
+        blend::blit(row.data(), dst.w * 4, targetAt(dst.x, dst.y + y), target->pitch, dst.w, 1);
+      }
+      SDL_UnlockTexture(tx.tex);
+      return true;
+    }
+    void* outPixels = nullptr;
+    int outPitch = 0;
+    SDL_Rect part{0, 0, dst.w, dst.h};
     if (SDL_LockTexture(scratch, &part, &outPixels, &outPitch) != 0) {
       SDL_UnlockTexture(tx.tex);
       return false;
     }
-    rotate::affineBilinear(static_cast<const std::uint32_t*>(srcPixels), tx.w, tx.h, srcPitch, tx.opaque,
-                           static_cast<std::uint32_t*>(outPixels), dst.w, dst.h, outPitch, map);
+    rotate::affineBilinear(from, tx.w, tx.h, srcPitch, tx.opaque, static_cast<std::uint32_t*>(outPixels), dst.w,
+                           dst.h, outPitch, map);
     SDL_UnlockTexture(scratch);
     SDL_UnlockTexture(tx.tex);
     SDL_SetTextureColorMod(scratch, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(scratch, col.a);
-    countArea(static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.x + dst.w),
-              static_cast<float>(dst.y + dst.h), outW, outH);
     SDL_RenderCopy(r, scratch, &part, &dst);
     return true;
   }
@@ -514,6 +605,7 @@ struct Renderer::Impl {
       SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
       SDL_SetTextureAlphaMod(tex, col.a);
       // Without a flip the plain copy avoids the software renderer's slower rotate-and-flip path.
+      if (flip == 0 && !tx.opaque && directCopy(tx, src, dst, col)) return;
       if (flip == 0)
         SDL_RenderCopyF(r, tex, &src, &dst);
       else
@@ -656,9 +748,10 @@ void placeholder(SDL_Renderer* r, float x0, float y0, float x1, float y1, const 
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* r, std::uint32_t surfaceFormat) : impl_(std::make_unique<Impl>()), r_(r) {
+Renderer::Renderer(SDL_Renderer* r, SDL_Surface* surface) : impl_(std::make_unique<Impl>()), r_(r) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   impl_->r = r;
+  impl_->givenTarget = surface;
   if (!r_) return;
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_GetRendererOutputSize(r_, &impl_->outW, &impl_->outH);
@@ -669,11 +762,11 @@ Renderer::Renderer(SDL_Renderer* r, std::uint32_t surfaceFormat) : impl_(std::ma
     for (Uint32 i = 0; i < info.num_texture_formats; ++i) impl_->streamable.insert(info.texture_formats[i]);
     // Pictures are kept in the output's own format (opaque ones) or that format with alpha, which
     // the software renderer copies and blends fastest.
-    std::uint32_t target = surfaceFormat;
-    if (target == 0)
-      if (SDL_Window* w = SDL_RenderGetWindow(r_)) target = SDL_GetWindowPixelFormat(w);
-    impl_->alphaFormat = withAlpha(target);
-    impl_->opaqueFormat = impl_->alphaFormat ? target : 0;
+    std::uint32_t format = surface ? surface->format->format : 0;
+    if (format == 0)
+      if (SDL_Window* w = SDL_RenderGetWindow(r_)) format = SDL_GetWindowPixelFormat(w);
+    impl_->alphaFormat = withAlpha(format);
+    impl_->opaqueFormat = impl_->alphaFormat ? format : 0;
     if (!impl_->alphaFormat) impl_->alphaFormat = SDL_PIXELFORMAT_RGBA32;
   }
 }
@@ -699,6 +792,7 @@ void Renderer::drawStage(Stage& stage) {
   I.view = Affine{s, 0, 0, s, -m.screenOriginX * s, -m.screenOriginY * s};
   I.stats = DrawStats{};
   ++I.frameNo;
+  I.findTarget();
   Group& root = stage.root();
   I.collectFinished();
   // Every picture this frame may need starts decoding now, on all threads at once; each draw then
@@ -755,46 +849,106 @@ void Renderer::drawSpriteFrame(const Sprite& s, const Affine& t, float alpha) {
 void Renderer::drawRect(float w, float h, float radius, const Affine& t, float alpha, const Color& fill,
                         const Color& stroke, float strokeWidth) {
   if (!r_) return;
-  Affine m = impl_->view * t;
+  Impl& I = *impl_;
+  Affine m = I.view * t;
   SDL_Color fc = toSdl(fill, alpha);
-  SDL_Color clear{fc.r, fc.g, fc.b, 0};
+  SDL_Color sc = toSdl(stroke, alpha);
+  const bool stroked = strokeWidth > 0 && sc.a > 0;
   bool plain = radius <= 0 && axisAligned(m);
   float unit = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));  // pixels per local unit
   float feather = unit > 0 ? 1.0f / unit : 0;
-  if (fc.a > 0) {
-    if (plain) {
-      float ax, ay, bx, by;
-      m.apply(0, 0, ax, ay);
-      m.apply(w, h, bx, by);
-      SDL_FRect rc{std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay)};
+  if (plain && fc.a > 0) {
+    float ax, ay, bx, by;
+    m.apply(0, 0, ax, ay);
+    m.apply(w, h, bx, by);
+    SDL_FRect rc{std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay)};
+    countArea(rc.x, rc.y, rc.x + rc.w, rc.y + rc.h, I.outW, I.outH);
+    if (fc.a < 255 && I.target) {
+      // A veil: blended straight into the target, on the very pixels SDL's fill would cover.
+      SDL_Rect area{static_cast<int>(rc.x), static_cast<int>(rc.y), std::max(static_cast<int>(rc.w), 1),
+                    std::max(static_cast<int>(rc.h), 1)};
+      if (I.directArea(area))
+        blend::fill(I.targetAt(area.x, area.y), I.target->pitch, area.w, area.h, I.targetColour(fc), fc.a,
+                    blend::Rule::FillRect);
+    } else {
       // Opaque fills need no blending, which the software renderer does pixel by pixel.
       SDL_SetRenderDrawBlendMode(r_, fc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r_, fc.r, fc.g, fc.b, fc.a);
-      countArea(rc.x, rc.y, rc.x + rc.w, rc.y + rc.h, impl_->outW, impl_->outH);
       SDL_RenderFillRectF(r_, &rc);
       SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    } else {
-      float pxRadius = radius * unit;
-      int seg = std::clamp(static_cast<int>(pxRadius / 2), 2, 16);
-      int n = radius > 0 ? seg : 1;
-      auto edge = roundedOutline(0, 0, w, h, radius, 0, n);
+    }
+  }
+  // The outlines as triangles: the fill (rounded or turned), its feathered edge, and the stroke.
+  const float pxRadius = radius * unit;
+  const int fillSeg = radius > 0 ? std::clamp(static_cast<int>(pxRadius / 2), 2, 16) : 1;
+  const int strokeSeg = radius > 0 ? std::clamp(static_cast<int>((radius + strokeWidth) * unit / 2), 2, 16) : 1;
+  auto shape = [&] {
+    if (!plain && fc.a > 0) {
+      SDL_Color clear{fc.r, fc.g, fc.b, 0};
+      auto edge = roundedOutline(0, 0, w, h, radius, 0, fillSeg);
       fillPolygon(r_, edge, m, fc);
       // A pixel-wide band fading out smooths curved and slanted edges.
-      if (strokeWidth <= 0) fillRing(r_, roundedOutline(0, 0, w, h, radius, feather, n), edge, m, fc, &clear);
+      if (strokeWidth <= 0)
+        fillRing(r_, roundedOutline(0, 0, w, h, radius, feather, fillSeg), edge, m, fc, &clear);
     }
-  }
-  SDL_Color sc = toSdl(stroke, alpha);
-  if (strokeWidth > 0 && sc.a > 0) {
-    // The stroke is centred on the edge, half inside and half outside.
-    float pxRadius = (radius + strokeWidth) * unit;
-    int seg = radius > 0 ? std::clamp(static_cast<int>(pxRadius / 2), 2, 16) : 1;
-    auto outer = roundedOutline(0, 0, w, h, radius, strokeWidth / 2, seg);
-    fillRing(r_, outer, roundedOutline(0, 0, w, h, radius, -strokeWidth / 2, seg), m, sc);
-    if (!plain) {
-      SDL_Color sclear{sc.r, sc.g, sc.b, 0};
-      fillRing(r_, roundedOutline(0, 0, w, h, radius, strokeWidth / 2 + feather, seg), outer, m, sc, &sclear);
+    if (stroked) {
+      // The stroke is centred on the edge, half inside and half outside.
+      auto outer = roundedOutline(0, 0, w, h, radius, strokeWidth / 2, strokeSeg);
+      fillRing(r_, outer, roundedOutline(0, 0, w, h, radius, -strokeWidth / 2, strokeSeg), m, sc);
+      if (!plain) {
+        SDL_Color sclear{sc.r, sc.g, sc.b, 0};
+        fillRing(r_, roundedOutline(0, 0, w, h, radius, strokeWidth / 2 + feather, strokeSeg), outer, m, sc,
+                 &sclear);
+      }
     }
+  };
+  if (plain && !stroked) return;
+  // A large upright rounded fill: SDL's triangles blend through a scratch surface each, so only the
+  // border is left to them (clipped to it) and the inside, one colour, is blended straight into the
+  // target as SDL would have blended it.
+  SDL_Rect inside{0, 0, 0, 0};
+  if (I.target && !plain && fc.a > 0 && axisAligned(m)) {
+    PixelBox b = boxOf(0, 0, w, h, m);
+    const float corner = pxRadius + 2, side = (stroked ? strokeWidth / 2 * unit : 0) + 2;
+    auto box = [](float x0, float y0, float x1, float y1) {
+      SDL_Rect rc{static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)), 0, 0};
+      rc.w = std::max(0, static_cast<int>(std::floor(x1)) - rc.x);
+      rc.h = std::max(0, static_cast<int>(std::floor(y1)) - rc.y);
+      return rc;
+    };
+    SDL_Rect wide = box(b.minX + std::max(corner, side), b.minY + side, b.maxX - std::max(corner, side), b.maxY - side);
+    SDL_Rect tall = box(b.minX + side, b.minY + std::max(corner, side), b.maxX - side, b.maxY - std::max(corner, side));
+    inside = wide.w * wide.h >= tall.w * tall.h ? wide : tall;
+    if (inside.w * inside.h < 64 * 64) inside = SDL_Rect{0, 0, 0, 0};
   }
+  if (inside.w <= 0) {
+    shape();
+    return;
+  }
+  const bool hadClip = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
+  SDL_Rect saved{0, 0, I.outW, I.outH};
+  if (hadClip) SDL_RenderGetClipRect(r_, &saved);
+  PixelBox b = boxOf(0, 0, w, h, m);
+  const int grow = static_cast<int>(std::ceil((stroked ? strokeWidth : 0) * unit + 2 * feather * unit)) + 2;
+  const int bx0 = static_cast<int>(std::floor(b.minX)) - grow, by0 = static_cast<int>(std::floor(b.minY)) - grow;
+  const int bx1 = static_cast<int>(std::ceil(b.maxX)) + grow, by1 = static_cast<int>(std::ceil(b.maxY)) + grow;
+  const SDL_Rect strips[4] = {{bx0, by0, bx1 - bx0, inside.y - by0},
+                              {bx0, inside.y + inside.h, bx1 - bx0, by1 - (inside.y + inside.h)},
+                              {bx0, inside.y, inside.x - bx0, inside.h},
+                              {inside.x + inside.w, inside.y, bx1 - (inside.x + inside.w), inside.h}};
+  for (const SDL_Rect& strip : strips) {
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&strip, &saved, &part)) continue;
+    SDL_RenderSetClipRect(r_, &part);
+    shape();
+  }
+  SDL_RenderSetClipRect(r_, hadClip ? &saved : nullptr);
+  SDL_Rect area = inside;
+  // The triangles' scratch surfaces are ARGB8888, blended onto the target by SDL's per-pixel blit.
+  const blend::Rule rule = I.target->format->format == SDL_PIXELFORMAT_XRGB8888 ? blend::Rule::BlitSameOrder
+                                                                                 : blend::Rule::BlitSwapped;
+  if (I.directArea(area))
+    blend::fill(I.targetAt(area.x, area.y), I.target->pitch, area.w, area.h, I.targetColour(fc), fc.a, rule);
 }
 
 void Renderer::drawText(const Text& text, const Affine& t, float alpha) {

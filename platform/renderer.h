@@ -31,10 +31,11 @@ class Sprite;
 
 class Renderer {
  public:
-  // surfaceFormat: the SDL pixel format of the surface a software renderer draws into (screenshots,
-  // benchmarks), so pictures can be kept in a format it copies fastest; 0 for a window's renderer
-  // (it asks the window).
-  explicit Renderer(SDL_Renderer* r, std::uint32_t surfaceFormat = 0);
+  // surface: the surface a software renderer draws into (screenshots, benchmarks), null for a
+  // window's renderer (it asks the window). Pictures are then kept in the format it copies fastest,
+  // and the renderer draws some things straight into it, bit for bit as SDL would, only faster.
+  // The surface must outlive the renderer.
+  explicit Renderer(SDL_Renderer* r, SDL_Surface* surface = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;

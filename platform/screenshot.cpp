@@ -49,7 +49,7 @@ bool screenshot(const std::string& path) {
       print("Couldn't take screenshot: " + std::string(SDL_GetError()));
       return false;
     }
-    made->renderer = std::make_unique<Renderer>(made->sdl, kShotFormat);
+    made->renderer = std::make_unique<Renderer>(made->sdl, made->surface);
     t = std::move(made);
   }
   t->renderer->drawStage(rt().stage);

@@ -196,11 +196,9 @@ LoopbackPort::~LoopbackPort() {
 }
 
 Target::Target(Kind kind) {
-  std::uint32_t format = 0;
   if (kind == Kind::Software) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_XBGR8888);
     if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
-    format = SDL_PIXELFORMAT_XBGR8888;
   } else {
     window_ = SDL_CreateWindow("Pantovia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640, 0);
     // The game window's own choice of renderer.
@@ -210,7 +208,7 @@ Target::Target(Kind kind) {
     std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
     return;
   }
-  renderer_ = std::make_unique<pv::Renderer>(sdl_, format);
+  renderer_ = std::make_unique<pv::Renderer>(sdl_, surface_);
   pv::rt().stage.metrics = pv::ScreenMetrics::letterbox(960, 640);
 }
 
