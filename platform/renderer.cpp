@@ -212,7 +212,7 @@ bool alphaOnTop(std::uint32_t f) { return f == SDL_PIXELFORMAT_ABGR8888 || f == 
 
 // A turned copy of its own is worth it only for large pictures: SDL's turns the whole picture into
 // a copy first, and small ones keep SDL's exact look.
-constexpr int kOwnTurnArea = 256 * 256;
+constexpr int kOwnTurnArea = 0;
 // Objects this far outside the screen (content units) are near enough to have their pictures
 // decoded ahead: a customer walking in reaches the screen a fifth of a second later.
 constexpr float kPrefetchMargin = 48;
@@ -267,7 +267,6 @@ struct Renderer::Impl {
 
   SDL_Texture* scratch = nullptr;  // the software renderer's turned copies
   int scratchW = 0, scratchH = 0;
-  std::vector<std::uint32_t> row;  // one row of a turned copy drawn straight into the target
 
   // The surface a software renderer draws into, when known and of a format drawn into directly
   // (32-bit, no alpha): given (screenshots) or the window's, looked up each frame.
@@ -313,8 +312,9 @@ struct Renderer::Impl {
     return sheet.file() + layout + scaleTag();
   }
 
-  // The entry of a picture (sheet: null for a whole picture), its decoding started if new.
-  Entry& want(const std::string& key, const std::string& file, const ImageSheet* sheet) {
+  // The entry of a picture (sheet: null for a whole picture), its decoding started if new (urgent:
+  // before pictures of hidden objects).
+  Entry& want(const std::string& key, const std::string& file, const ImageSheet* sheet, bool urgent = true) {
     auto it = entries.find(key);
     if (it == entries.end()) {
       Entry e;
@@ -328,7 +328,7 @@ struct Renderer::Impl {
       }
       q.opaqueFormat = opaqueFormat;
       q.alphaFormat = alphaFormat;
-      e.job = decode::submit(std::move(q));
+      e.job = decode::submit(std::move(q), urgent);
       pending.push_back(key);
       it = entries.emplace(key, std::move(e)).first;
     }
@@ -389,12 +389,14 @@ struct Renderer::Impl {
     return e.state == Entry::State::Ready;
   }
 
-  // Finished decodings of pictures wanted earlier become textures now, off any draw's path.
+  // Finished decodings of pictures wanted earlier become textures now, off any draw's path, a few
+  // milliseconds' worth a frame (making textures is mostly fresh memory to fill).
   void collectFinished() {
+    const Uint64 start = SDL_GetPerformanceCounter(), budget = SDL_GetPerformanceFrequency() / 667;
     std::erase_if(pending, [&](const std::string& key) {
       auto it = entries.find(key);
       if (it == entries.end() || it->second.state != Entry::State::Pending) return true;
-      if (!decode::done(*it->second.job)) return false;
+      if (SDL_GetPerformanceCounter() - start > budget || !decode::done(*it->second.job)) return false;
       finish(it->second);
       return true;
     });
@@ -423,25 +425,27 @@ struct Renderer::Impl {
     return b.maxX > 0 && b.maxY > 0 && b.minX < w && b.minY < h;
   }
 
-  // Starts decoding the pictures of every object on or near the screen, hidden or not.
-  void prefetch(const Group& g, const Affine& toContent) {
+  // Starts decoding the pictures of every object on or near the screen, hidden or not; those of
+  // objects that show go first.
+  void prefetch(const Group& g, const Affine& toContent, bool shows) {
     for (const auto& child : g.children()) {
       const DisplayObject& c = *child;
       if (c.removed()) continue;
       Affine t = toContent * c.localTransform();
+      const bool cShows = shows && c.isVisible && c.alpha > 0;
       if (c.kind() == ObjectKind::Image || c.kind() == ObjectKind::Sprite) {
         float x0 = -c.anchorX * c.width, y0 = -c.anchorY * c.height;
         if (near(boxOf(x0, y0, x0 + c.width, y0 + c.height, view * t))) {
           if (c.kind() == ObjectKind::Image) {
             const auto& img = static_cast<const Image&>(c);
-            want(imageKey(img.file()), img.file(), nullptr);
+            want(imageKey(img.file()), img.file(), nullptr, cShows);
           } else {
             const ImageSheet& sheet = *static_cast<const Sprite&>(c).sheet();
-            want(sheetKey(sheet), sheet.file(), &sheet);
+            want(sheetKey(sheet), sheet.file(), &sheet, cShows);
           }
         }
       }
-      if (auto* group = dynamic_cast<const Group*>(&c)) prefetch(*group, t);
+      if (auto* group = dynamic_cast<const Group*>(&c)) prefetch(*group, t, cShows);
     }
   }
 
@@ -528,7 +532,9 @@ struct Renderer::Impl {
     cover.h = static_cast<int>(std::ceil(b.maxY)) - cover.y;
     SDL_Rect dst;
     if (!SDL_IntersectRect(&cover, &area, &dst)) return true;
-    const bool straight = target && col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    const bool straight = target != nullptr;
+    const bool plainColours = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    const std::uint32_t tint = straight ? targetColour(col) : 0;
     if (!straight && !ensureScratch(dst.w, dst.h)) return false;
     Affine inv = m.inverse();
     // Output pixel (x, y) of the scratch is screen pixel (dst.x + x, dst.y + y); its centre maps
@@ -553,18 +559,32 @@ struct Renderer::Impl {
         SDL_UnlockTexture(tx.tex);
         return true;
       }
-      row.resize(static_cast<size_t>(dst.w));
       const double ox = dst.x + 0.5 - cx, oy = dst.y + 0.5 - cy;  // shift of the area found by directArea
       rotate::Mapping at = map;
       at.u0 += map.ux * ox + map.uy * oy;
       at.v0 += map.vx * ox + map.vy * oy;
-      for (int y = 0; y < dst.h; ++y) {
-        rotate::Mapping line = at;
-        line.u0 += at.uy * y;
-        line.v0 += at.vy * y;
-        rotate::affineBilinear(from, tx.w, tx.h, srcPitch, tx.opaque, row.data(), dst.w, 1, dst.w * 4, line);
-        blend::blit(row.data(), dst.w * 4, targetAt(dst.x, dst.y + y), target->pitch, dst.w, 1);
-      }
+      // Bands of rows on every free thread: the spin wheel covers most of the screen each frame.
+      constexpr int kBand = 24;
+      auto rows = [&](int band) {
+        thread_local std::vector<std::uint32_t> line;
+        line.resize(static_cast<size_t>(dst.w));
+        for (int y = band * kBand; y < std::min(dst.h, (band + 1) * kBand); ++y) {
+          rotate::Mapping m1 = at;
+          m1.u0 += at.uy * y;
+          m1.v0 += at.vy * y;
+          rotate::affineBilinear(from, tx.w, tx.h, srcPitch, tx.opaque, line.data(), dst.w, 1, dst.w * 4, m1);
+          if (plainColours)
+            blend::blit(line.data(), dst.w * 4, targetAt(dst.x, dst.y + y), target->pitch, dst.w, 1);
+          else
+            blend::blitModulated(line.data(), dst.w * 4, targetAt(dst.x, dst.y + y), target->pitch, dst.w, 1, tint,
+                                 col.a);
+        }
+      };
+      const int bands = (dst.h + kBand - 1) / kBand;
+      if (bands > 1)
+        decode::parallel(bands, rows);
+      else
+        rows(0);
       SDL_UnlockTexture(tx.tex);
       return true;
     }
@@ -797,7 +817,7 @@ void Renderer::drawStage(Stage& stage) {
   I.collectFinished();
   // Every picture this frame may need starts decoding now, on all threads at once; each draw then
   // waits only for its own.
-  I.prefetch(root, root.localTransform());
+  I.prefetch(root, root.localTransform(), root.isVisible && root.alpha > 0);
   SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
   SDL_RenderClear(r_);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
+#include <atomic>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -115,8 +116,10 @@ Result decodeNow(const Request& q) {
 class Job {
  public:
   explicit Job(Request q) : request(std::move(q)) {}
+  explicit Job(std::function<void()> t) : task(std::move(t)) {}
   enum class State { Queued, Running, Done, Dropped };
   Request request;
+  std::function<void()> task;  // instead of decoding: a helper of parallel()
   State state = State::Queued;
   Result result;
 };
@@ -136,12 +139,15 @@ class Pool {
     for (auto& t : threads_) t.join();
   }
 
-  std::shared_ptr<Job> submit(Request q) {
+  std::shared_ptr<Job> submit(Request q, bool urgent) {
     auto job = std::make_shared<Job>(std::move(q));
     {
       std::lock_guard<std::mutex> lock(m_);
       startThreads();
-      queue_.push_back(job);
+      if (urgent)
+        queue_.push_front(job);
+      else
+        queue_.push_back(job);
     }
     work_.notify_one();
     return job;
@@ -169,6 +175,34 @@ class Pool {
     return j.result;
   }
 
+  void parallel(int parts, const std::function<void(int)>& part) {
+    struct Shared {
+      std::atomic<int> next{0}, done{0};
+    };
+    auto shared = std::make_shared<Shared>();
+    auto work = [shared, parts, &part] {
+      for (int i; (i = shared->next.fetch_add(1)) < parts;) {
+        part(i);
+        shared->done.fetch_add(1, std::memory_order_release);
+      }
+    };
+    std::vector<std::shared_ptr<Job>> helpers;
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      startThreads();
+      for (size_t i = 0; i < threads_.size() && static_cast<int>(i) + 1 < parts; ++i) {
+        helpers.push_back(std::make_shared<Job>(work));
+        queue_.push_front(helpers.back());
+      }
+    }
+    work_.notify_all();
+    work();
+    // Helpers no thread has taken yet are not needed any more.
+    for (auto& h : helpers) cancel(*h);
+    std::unique_lock<std::mutex> lock(m_);
+    finished_.wait(lock, [&] { return shared->done.load(std::memory_order_acquire) == parts; });
+  }
+
   void cancel(Job& j) {
     std::lock_guard<std::mutex> lock(m_);
     if (j.state != Job::State::Queued) return;
@@ -193,7 +227,11 @@ class Pool {
       queue_.pop_front();
       j->state = Job::State::Running;
       lock.unlock();
-      Result r = decodeNow(j->request);
+      Result r;
+      if (j->task)
+        j->task();
+      else
+        r = decodeNow(j->request);
       lock.lock();
       j->result = std::move(r);
       j->state = Job::State::Done;
@@ -215,9 +253,10 @@ Pool& pool() {
 
 }  // namespace
 
-std::shared_ptr<Job> submit(Request request) { return pool().submit(std::move(request)); }
+std::shared_ptr<Job> submit(Request request, bool urgent) { return pool().submit(std::move(request), urgent); }
 bool done(const Job& job) { return pool().done(job); }
 Result& wait(Job& job) { return pool().wait(job); }
 void cancel(Job& job) { pool().cancel(job); }
+void parallel(int parts, const std::function<void(int)>& part) { pool().parallel(parts, part); }
 
 }  // namespace pv::decode

@@ -5,6 +5,7 @@
 // it yet, so waiting never queues behind other work. Its result belongs to the one who submitted it.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,8 +45,8 @@ struct Result {
 
 class Job;
 
-// Queues a request on the process's decoding threads.
-std::shared_ptr<Job> submit(Request request);
+// Queues a request on the process's decoding threads; an urgent one goes before the others.
+std::shared_ptr<Job> submit(Request request, bool urgent = false);
 // True once the job's result is there (never blocks).
 bool done(const Job& job);
 // Blocks until the job is done, decoding it on this thread if no worker has started it; returns its result.
@@ -55,5 +56,9 @@ void cancel(Job& job);
 
 // Decodes on this thread.
 Result decodeNow(const Request& request);
+
+// Runs part(0) .. part(parts - 1), on this thread and on whichever of the pool's threads are free,
+// and returns once all have run. Parts must not depend on each other.
+void parallel(int parts, const std::function<void(int)>& part);
 
 }  // namespace pv::decode

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstring>
 #include <fstream>
 #include <vector>
@@ -35,6 +36,12 @@ namespace bench {
 double nowMs() {
   using namespace std::chrono;
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 double peakRssMb() {
@@ -225,8 +232,8 @@ std::string Target::name() const {
   return info.name;
 }
 
-double Target::draw() {
-  double t0 = nowMs();
+double Target::draw(double* cpuMs) {
+  double t0 = nowMs(), c0 = threadCpuMs();
   renderer_->drawStage(pv::rt().stage);
   if (window_) {
     SDL_RenderPresent(sdl_);
@@ -234,6 +241,7 @@ double Target::draw() {
   } else {
     SDL_RenderFlush(sdl_);
   }
+  if (cpuMs) *cpuMs = threadCpuMs() - c0;
   return nowMs() - t0;
 }
 

@@ -19,8 +19,10 @@ struct SDL_Window;
 
 namespace bench {
 
-// Milliseconds of the steady clock.
+// Milliseconds of the steady clock, and of processor time used by the calling thread (which leaves
+// out the waits for a core on a busy machine).
 double nowMs();
+double threadCpuMs();
 // Peak resident memory of this process (ru_maxrss) and the resident memory now, MB.
 double peakRssMb();
 double rssMb();
@@ -70,8 +72,9 @@ class Target {
   bool ok() const { return renderer_ != nullptr; }
   // Renderer name ("software", "opengl", ...).
   std::string name() const;
-  // Draws the stage, then flushes (software) or presents (window); returns the wall time, ms.
-  double draw();
+  // Draws the stage, then flushes (software) or presents (window); returns the wall time, ms, and
+  // the processor time of this thread in cpuMs.
+  double draw(double* cpuMs = nullptr);
   const pv::Renderer::DrawStats& stats() const { return renderer_->lastDrawStats(); }
 
  private:

@@ -100,7 +100,7 @@ const std::vector<Scenario>& scenarios() {
 
 struct Frame {
   std::string screen;
-  double step, draw, pixels;
+  double step, draw, pixels, cpu;
 };
 
 // The child: one scenario in a fresh game, every frame drawn; one line per frame into `out`.
@@ -137,8 +137,10 @@ int runScenario(const Scenario& sc, bool window, int probePort, const std::strin
   };
   auto drawnFrame = [&] {
     double step = bench::stepFrame();
-    double draw = target.draw();
-    std::fprintf(out, "frame\t%s\t%.4f\t%.4f\t%.0f\n", screenName().c_str(), step, draw, target.stats().pixels);
+    double cpu = 0;
+    double draw = target.draw(&cpu);
+    std::fprintf(out, "frame\t%s\t%.4f\t%.4f\t%.0f\t%.4f\n", screenName().c_str(), step, draw, target.stats().pixels,
+                 cpu);
   };
   pv::ScriptRunner& runner = pv::scriptRunner();
   runner.addCommand("wait", "wait MS            steps frames for MS, each drawn",
@@ -253,7 +255,7 @@ int main(int argc, char** argv) {
         } else if (kind == "frame") {
           Frame fr;
           std::getline(f, fr.screen, '\t');
-          f >> fr.step >> fr.draw >> fr.pixels;
+          f >> fr.step >> fr.draw >> fr.pixels >> fr.cpu;
           if (!firstFrame.count(fr.screen)) order.push_back(fr.screen);
           if (!seenHere[fr.screen]) {
             seenHere[fr.screen] = true;
@@ -268,34 +270,39 @@ int main(int argc, char** argv) {
   fs::remove_all(work);
 
   const double framePx = 960.0 * 640.0;
-  std::printf("renderer: %s, 960 x 640, every frame drawn; times in ms (draw: drawing and %s)\n",
+  std::printf("renderer: %s, 960 x 640, every frame drawn; times in ms (draw: drawing and %s; cpu: the\n"
+              "processor time of the drawing thread, which leaves out waiting for a core on a busy machine)\n",
               rendererName.c_str(), window ? "presenting" : "flushing");
-  std::printf("%-40s %6s %8s %8s %8s %8s %8s %7s %8s %6s\n", "screen", "frames", "opening", "busiest",
-              "median", "max step", "drawn", "", "copy of", "ratio");
-  std::printf("%-40s %6s %8s %8s %8s %8s %8s %7s %8s %6s\n", "", "", "frame", "draw", "draw", "", "Mpx",
-              "frames", "as many", "");
-  double worst = 0, worstOverall = 0;
+  std::printf("%-34s %6s %8s %8s %8s %8s %8s %8s %8s %7s %8s %6s\n", "screen", "frames", "opening", "busiest",
+              "median", "busiest", "median", "max step", "drawn", "", "copy of", "ratio");
+  std::printf("%-34s %6s %8s %8s %8s %8s %8s %8s %8s %7s %8s %6s\n", "", "", "frame", "draw", "draw", "cpu", "cpu",
+              "", "Mpx", "frames", "as many", "");
+  double worst = 0, worstOverall = 0, worstCpu = 0;
   for (const auto& name : order) {
     const auto& v = frames[name];
-    double busiest = 0, busiestPx = 0, maxStep = 0, maxFrame = firstFrame[name];
-    std::vector<double> draws;
+    double busiest = 0, busiestPx = 0, maxStep = 0, maxFrame = firstFrame[name], busiestCpu = 0;
+    std::vector<double> draws, cpus;
     for (const Frame& f : v) {
       draws.push_back(f.draw);
+      cpus.push_back(f.cpu);
       if (f.draw > busiest) {
         busiest = f.draw;
         busiestPx = f.pixels;
       }
+      busiestCpu = std::max(busiestCpu, f.cpu);
       maxStep = std::max(maxStep, f.step);
       maxFrame = std::max(maxFrame, f.step + f.draw);
     }
     double limit = bench::copyMs(busiestPx);
     worst = std::max(worst, busiest);
+    worstCpu = std::max(worstCpu, busiestCpu);
     worstOverall = std::max(worstOverall, maxFrame);
-    std::printf("%-40s %6zu %8.2f %8.2f %8.2f %8.2f %8.2f %7.1f %8.3f %5.0fx\n", name.c_str(), v.size() + 1,
-                firstFrame[name], busiest, median(draws), maxStep, busiestPx / 1e6, busiestPx / framePx, limit,
-                limit > 0 ? busiest / limit : 0);
+    std::printf("%-34s %6zu %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7.1f %8.3f %5.0fx\n", name.c_str(), v.size() + 1,
+                firstFrame[name], busiest, median(draws), busiestCpu, median(cpus), maxStep, busiestPx / 1e6,
+                busiestPx / framePx, limit, limit > 0 ? busiest / limit : 0);
   }
-  std::printf("busiest drawn frame of any screen (after its opening): %.2f ms\n", worst);
+  std::printf("busiest drawn frame of any screen (after its opening): %.2f ms (%.2f ms of processor time)\n", worst,
+              worstCpu);
   std::printf("longest frame of all, openings included (step and draw): %.2f ms (budget 33.3)\n", worstOverall);
   std::printf("peak memory of a scenario process: %.1f MB\n", peak);
   return 0;
