@@ -120,6 +120,9 @@ int runWindow(const AppConfig& c) {
       rt().stage.metrics = ScreenMetrics::letterbox(pw, ph);
     };
     resize();
+    // The first frame shows at once, before the first step of the clock.
+    renderer.drawStage(rt().stage);
+    SDL_RenderPresent(sdl);
     bool pressed = false, running = true;
     // Real time drives whole frames of 1000/30 ms; a stall (a dragged window) is not caught up.
     const std::uint64_t kMaxCatchUp = 5;
@@ -228,7 +231,11 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
   std::int64_t epoch = wallNowMs();
   if (!c.startTime.empty()) parseLocalDateTime(c.startTime, epoch);
   r.clock.setEpochStartMs(epoch);
-  r.audio.open(c.headless);
+  // The window finds its audio device in the background, so the first frame need not wait for it.
+  if (c.headless)
+    r.audio.open(true);
+  else
+    r.audio.openInBackground();
 
   int status = 0;
   {

@@ -6,7 +6,9 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <thread>
 #include <cstring>
 #include <vector>
 
@@ -184,6 +186,11 @@ struct Audio::Impl {
   Channel channels[kNumChannels + 1];
   int streamChannel = 0;  // the channel the one stream plays on, 0 for none
   std::vector<AudioRecord> records;
+  // A device being opened in the background; `opened` tells the outcome once `openDone` is set.
+  std::thread opener;
+  std::atomic<bool> openDone{false};
+  bool opened = false;
+  std::string openError;
 
   bool silent() const { return !open; }
   std::int64_t now() const { return rt().clock.nowMs(); }
@@ -243,26 +250,49 @@ Audio::~Audio() {
   delete impl_;
 }
 
-bool Audio::open(bool headless) {
-  close();
-  Impl& a = *impl_;
-  if (headless) return false;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    a.ownsAudioInit = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) a.open = true;
+namespace {
+// Opens SDL's audio and the mixer on it; on failure leaves neither open and says why.
+bool openDevice(std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return false;
   }
-  if (!a.open) {
-    print(std::string("No audio device, running silent: ") + SDL_GetError());
-    if (a.ownsAudioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    a.ownsAudioInit = false;
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   Mix_AllocateChannels(kNumChannels);
   return true;
 }
+}  // namespace
+
+bool Audio::open(bool headless) {
+  close();
+  Impl& a = *impl_;
+  if (headless) return false;
+  std::string error;
+  a.open = a.ownsAudioInit = openDevice(error);
+  if (!a.open) print("No audio device, running silent: " + error);
+  return a.open;
+}
+
+void Audio::openInBackground() {
+  close();
+  Impl& a = *impl_;
+  a.openDone = false;
+  a.opener = std::thread([&a] {
+    a.opened = openDevice(a.openError);
+    a.openDone.store(true, std::memory_order_release);
+  });
+}
 
 void Audio::close() {
   Impl& a = *impl_;
+  if (a.opener.joinable()) {
+    a.opener.join();
+    a.open = a.ownsAudioInit = a.opened;
+  }
   a.freeAll();
   for (Channel& c : a.channels) c = Channel{};
   a.streamChannel = 0;
@@ -405,6 +435,25 @@ void Audio::clearRecords() { impl_->records.clear(); }
 
 void Audio::update(std::int64_t nowMs) {
   Impl& a = *impl_;
+  if (a.opener.joinable() && a.openDone.load(std::memory_order_acquire)) {
+    a.opener.join();
+    if (!a.opened) {
+      print("No audio device, running silent: " + a.openError);
+    } else {
+      a.open = a.ownsAudioInit = true;
+      // The music that plays (silently until now) goes on on the device; effects are short.
+      for (int ch = 1; ch <= kNumChannels; ++ch) {
+        Channel& c = a.channels[ch];
+        if (!c.busy) continue;
+        Sound& s = a.sounds[c.sound - 1];
+        if (!c.stream || c.loops >= 0 || !a.ready(s) || Mix_PlayMusic(s.music, -1) < 0) {
+          c = Channel{};
+          continue;
+        }
+        if (c.paused) Mix_PauseMusic();
+      }
+    }
+  }
   for (int ch = 1; ch <= kNumChannels; ++ch) {
     Channel& c = a.channels[ch];
     if (!c.busy || c.paused) continue;

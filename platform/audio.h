@@ -38,6 +38,10 @@ class Audio {
   // Opens the device; false (and silent mode) when there is none. headless forces silent mode and
   // opens nothing.
   bool open(bool headless);
+  // The window's way: opens the device on a thread of its own, as finding one can take a tenth of a
+  // second. Until update() takes the device over, the mixer runs silent; then the music that is
+  // playing goes on there (effects under way are not caught up).
+  void openInBackground();
   void close();
   bool silent() const;
 

@@ -1067,9 +1067,22 @@ bool rasterisesInSoftware(SDL_Renderer* r) {
 
 }  // namespace
 
+// No graphics device at all: then the only driver there could be rasterises in software, and
+// making its context alone takes longer than the whole first frame should.
+bool noGraphicsDevice() {
+#ifdef __linux__
+  struct stat st;
+  return ::stat("/dev/dri", &st) != 0;
+#else
+  return false;
+#endif
+}
+
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
   const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* r = nullptr;
+  if (chosen || !noGraphicsDevice())
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (r && !chosen && rasterisesInSoftware(r)) {
     SDL_DestroyRenderer(r);
     r = nullptr;

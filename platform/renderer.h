@@ -73,8 +73,9 @@ class Renderer {
 };
 
 // The renderer a window draws with: accelerated with vertical sync where there is a graphics driver;
-// SDL's software renderer, straight into the window, where there is none or the only one
-// rasterises in software (it is as fast there and keeps no second copy of every texture).
+// SDL's software renderer, straight into the window, where there is no graphics device or the only
+// driver rasterises in software (it is as fast there, starts at once and keeps no second copy of
+// every texture).
 // SDL_RENDER_DRIVER, when set, is obeyed as SDL obeys it. Null when no renderer could be made.
 SDL_Renderer* createWindowRenderer(SDL_Window* window);
 

@@ -194,6 +194,29 @@ TEST_F(AudioTest, OnADeviceMusicStreamsAndEffectsDecodeWhenPlayed) {
   a.close();
 }
 
+TEST_F(AudioTest, ADeviceOpenedInTheBackgroundTakesOverThePlayingMusic) {
+  pv::Audio& a = pv::rt().audio;
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  a.openInBackground();
+  writeWav((dir / "track.wav").string(), 2000);
+  pv::SoundId track = a.loadStream("track.wav");
+  pv::SoundId tap = a.loadSound("sfx_tap.wav");
+  // Silent until the device is there: the music's channel is kept all the same.
+  int music = a.play(track, 2, -1);
+  int fx = a.play(tap);
+  ASSERT_EQ(music, 2);
+  for (int i = 0; i < 5000 && a.silent(); ++i) {
+    pv::rt().frame();
+    if (a.silent()) ::usleep(1000);
+  }
+  ASSERT_FALSE(a.silent());
+  EXPECT_TRUE(a.isPlaying(music));
+  EXPECT_FALSE(a.isPlaying(fx)) << "an effect under way is not caught up";
+  a.stop(music);
+  EXPECT_FALSE(a.isPlaying(music));
+  a.close();
+}
+
 TEST_F(AudioTest, AllChannelsBusyMeansNoChannel) {
   pv::Audio& a = pv::rt().audio;
   pv::SoundId tap = a.loadSound("sfx_tap.wav");
