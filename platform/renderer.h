@@ -64,7 +64,7 @@ class Renderer {
   // Bytes held by picture and sheet textures, and the budget above which those not wanted lately go.
   std::size_t textureBytes() const;
   void setTextureBudget(std::size_t bytes);
-  static constexpr std::size_t kDefaultTextureBudget = 64u << 20;
+  static constexpr std::size_t kDefaultTextureBudget = 48u << 20;
 
  private:
   struct Impl;

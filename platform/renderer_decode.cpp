@@ -13,6 +13,10 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace pv::decode {
 
 void SurfaceDeleter::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -74,14 +78,13 @@ void cutSheet(SurfacePtr rgba, const Request& q, std::uint32_t frameFormat, Resu
     }
     if (maxX >= minX && maxY >= minY) {
       int w = maxX - minX + 1, h = maxY - minY + 1;
-      SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-      if (part) {
-        for (int y = 0; y < h; ++y) {
-          std::memcpy(static_cast<Uint8*>(part->pixels) + static_cast<size_t>(y) * part->pitch,
-                      base + static_cast<size_t>(minY + y) * rgba->pitch + static_cast<size_t>(minX) * 4,
-                      static_cast<size_t>(w) * 4);
-        }
-        tf.pixels = convert(std::move(part), frameFormat);
+      // Copied once, straight into the format the frame is kept in.
+      std::uint32_t format = frameFormat ? frameFormat : static_cast<std::uint32_t>(SDL_PIXELFORMAT_RGBA32);
+      SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
+      if (part && SDL_ConvertPixels(w, h, SDL_PIXELFORMAT_RGBA32,
+                                    base + static_cast<size_t>(minY) * rgba->pitch + static_cast<size_t>(minX) * 4,
+                                    rgba->pitch, format, part->pixels, part->pitch) == 0) {
+        tf.pixels = std::move(part);
         tf.ox = minX - fx;
         tf.oy = minY - fy;
       }
@@ -213,6 +216,11 @@ class Pool {
  private:
   void startThreads() {
     if (!threads_.empty()) return;
+#ifdef __GLIBC__
+    // Pixel buffers are large and short-lived: mapped and unmapped each time, they go back to the
+    // system when freed instead of lingering in the allocator of whichever thread decoded them.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     // The main thread decodes too while it waits; a few helpers are enough for a screen's pictures.
     unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1;
     for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { run(); });

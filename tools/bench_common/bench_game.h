@@ -76,6 +76,7 @@ class Target {
   // the processor time of this thread in cpuMs.
   double draw(double* cpuMs = nullptr);
   const pv::Renderer::DrawStats& stats() const { return renderer_->lastDrawStats(); }
+  std::size_t textureBytes() const { return renderer_->textureBytes(); }
 
  private:
   SDL_Surface* surface_ = nullptr;

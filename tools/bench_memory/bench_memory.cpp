@@ -38,23 +38,27 @@ int main(int argc, char** argv) {
   if (!bench::startGame({"--save-dir", saveDir.string(), "--start-time", "2027-01-03T10:00:00"}, window)) return 2;
   bench::Target target(window ? bench::Target::Kind::Window : bench::Target::Kind::Software);
   if (!target.ok()) return 3;
-  double longest = 0;
+  double longest = 0, shiftLongest = 0;
   const bench::Advance drawn = [&](std::int64_t ms) {
     const std::int64_t end = pv::rt().clock.nowMs() + ms;
-    while (pv::rt().clock.nowMs() < end) longest = std::max(longest, bench::stepFrame() + target.draw());
+    while (pv::rt().clock.nowMs() < end) shiftLongest = std::max(shiftLongest, bench::stepFrame() + target.draw());
   };
   drawn(1000);
+  longest = shiftLongest;
   std::fprintf(out, "renderer %s; memory in MB after each shift (resident now / peak so far)\n", target.name().c_str());
   std::fprintf(out, "on the map before the first shift: %.1f / %.1f\n", bench::rssMb(), bench::peakRssMb());
   std::vector<double> after;
   double firstPeak = 0;
   for (int i = 0; i < shifts; ++i) {
     const int level = 1 + i % 30;
+    shiftLongest = 0;
     const double simulated = static_cast<double>(bench::playShift(level, drawn)) / 1000.0;
+    longest = std::max(longest, shiftLongest);
     after.push_back(bench::rssMb());
     if (i == 0) firstPeak = bench::peakRssMb();
-    std::fprintf(out, "shift %2d (level %2d, %5.1f s): %6.1f / %6.1f\n", i + 1, level, simulated, after.back(),
-                 bench::peakRssMb());
+    std::fprintf(out, "shift %2d (level %2d, %5.1f s): %6.1f / %6.1f  (textures %.1f MB; longest frame %.1f ms)\n", i + 1,
+                 level, simulated, after.back(), bench::peakRssMb(), static_cast<double>(target.textureBytes()) / 1048576.0,
+                 shiftLongest);
   }
   const size_t tenth = std::max<size_t>(1, after.size() / 10);
   double early = 0, late = 0;
