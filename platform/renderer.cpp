@@ -210,9 +210,6 @@ std::uint32_t withAlpha(std::uint32_t f) {
 
 bool alphaOnTop(std::uint32_t f) { return f == SDL_PIXELFORMAT_ABGR8888 || f == SDL_PIXELFORMAT_ARGB8888; }
 
-// A turned copy of its own is worth it only for large pictures: SDL's turns the whole picture into
-// a copy first, and small ones keep SDL's exact look.
-constexpr int kOwnTurnArea = 0;
 // Objects this far outside the screen (content units) are near enough to have their pictures
 // decoded ahead: a customer walking in reaches the screen a fifth of a second later.
 constexpr float kPrefetchMargin = 48;
@@ -632,8 +629,10 @@ struct Renderer::Impl {
         SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
       return;
     }
+    // The software renderer's own turned copy: SDL's would first turn the whole picture into a new
+    // one, every frame (the spin wheel: a million pixels).
     if (software && tx.readable && src.x == 0 && src.y == 0 && src.w == tx.w && src.h == tx.h &&
-        tx.w * tx.h >= kOwnTurnArea && turnedCopy(tx, x0, y0, x1, y1, m, col, b))
+        turnedCopy(tx, x0, y0, x1, y1, m, col, b))
       return;
     countArea(b.minX, b.minY, b.maxX, b.maxY, outW, outH);
     // A rotation with an even or mirrored scale (no skew) goes through the rotated copy: the software
