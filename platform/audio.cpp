@@ -283,6 +283,7 @@ void Audio::openInBackground() {
   a.openDone = false;
   a.opener = std::thread([&a] {
     a.opened = openDevice(a.openError);
+    SDL_TLSCleanup();
     a.openDone.store(true, std::memory_order_release);
   });
 }

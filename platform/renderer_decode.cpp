@@ -222,7 +222,7 @@ class Pool {
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     // The main thread decodes too while it waits; a few helpers are enough for a screen's pictures.
-    unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 4u) - 1;
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 2u, 6u) - 1;
     for (unsigned i = 0; i < n; ++i) threads_.emplace_back([this] { run(); });
   }
 
@@ -230,7 +230,11 @@ class Pool {
     std::unique_lock<std::mutex> lock(m_);
     for (;;) {
       work_.wait(lock, [&] { return stop_ || !queue_.empty(); });
-      if (stop_) return;
+      if (stop_) {
+        // What SDL keeps for this thread (its error text) goes with it.
+        SDL_TLSCleanup();
+        return;
+      }
       std::shared_ptr<Job> j = queue_.front();
       queue_.pop_front();
       j->state = Job::State::Running;
