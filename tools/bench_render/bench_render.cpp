@@ -53,7 +53,7 @@ const char* const kCookRound =
     "drag 356 230 40 290 0\ndrag 432 230 40 290 0\n";
 
 std::string kitchenScript() {
-  std::string s = "screen game_station_1\nwait 4000\n";
+  std::string s = "wait 4000\n";
   for (int i = 0; i < 6; ++i) s += kCookRound;
   // A held tomato over the counter while everything cooks.
   s += "tap 200 300\ntap 272 300\ntap 360 295\ntap 410 295\ntap 110 290\ntap 70 135\n"
@@ -66,33 +66,33 @@ const std::vector<Scenario>& scenarios() {
   static const std::vector<Scenario> all = {
       {"map",
        {},
-       "screen game\nwait 1000\n"
-       "screen ov_dialog_card\ntap 87 208\nwait 600\n"
-       "screen ov_dialog_chooser\ntap 240 275\nwait 1000\n"
-       "screen ov_upgrades\ntap 240 275\nwait 600\n"
-       "screen game\ntap 450 24\nwait 1000\ntap 450 24\nwait 1000\n"
-       "screen ov_achievements\ntap 404 293\nwait 600\n"
-       "screen game\ntap 450 24\nwait 600\n"
-       "screen ov_settings\ntap 453 293\nwait 600\n"
-       "screen game\ntap 450 24\nwait 600\nquit\n"},
+       "wait 1000\n"
+       "tap 87 208\nwait 600\n"
+       "tap 240 275\nwait 1000\n"
+       "tap 240 275\nwait 600\n"
+       "tap 450 24\nwait 1000\ntap 450 24\nwait 1000\n"
+       "tap 404 293\nwait 600\n"
+       "tap 450 24\nwait 600\n"
+       "tap 453 293\nwait 600\n"
+       "tap 450 24\nwait 600\nquit\n"},
       {"shops",
        {"--platform", "ios", "--store", "apple"},
-       "screen game\nwait 1000\n"
-       "screen ov_shop_coins\ntap 47 14\nwait 600\n"
-       "screen game\ntap 450 24\nwait 600\n"
-       "screen ov_shop_gems\ntap 177 14\nwait 600\n"
-       "screen game\ntap 450 24\nwait 600\nquit\n"},
+       "wait 1000\n"
+       "tap 47 14\nwait 600\n"
+       "tap 450 24\nwait 600\n"
+       "tap 177 14\nwait 600\n"
+       "tap 450 24\nwait 600\nquit\n"},
       {"kitchen", {"--start-level", "1", "15"}, kitchen.c_str()},
       {"end of shift",
        {},
-       "screen game\nwait 1000\ntap 87 208\nwait 600\ntap 240 275\nwait 1000\n"
-       "screen auto\ntap 80 105\nfast 70000\nwait 12000\n"
-       "screen ov_dialog_chooser_over_restaurant\ntap 450 22\nwait 1000\nquit\n"},
+       "wait 1000\ntap 87 208\nwait 600\ntap 240 275\nwait 1000\n"
+       "tap 80 105\nfast 70000\nwait 12000\n"
+       "tap 450 22\nwait 1000\nquit\n"},
       {"wheel",
        {"--start-time", "2027-01-04T10:00:00"},
-       "screen auto\nwait 1500\ntap 380 94\nwait 600\n"
-       "screen minigame\ntap 267 180\nwait 600\n"
-       "screen auto\ntap 425 290\nwait 12000\nquit\n",
+       "wait 1500\ntap 380 94\nwait 600\n"
+       "tap 267 180\nwait 600\n"
+       "tap 425 290\nwait 12000\nquit\n",
        kDay1},
   };
   return all;
@@ -119,19 +119,24 @@ int runScenario(const Scenario& sc, bool window, int probePort, const std::strin
 
   std::string label = "auto";
   float lastWheel = NAN;
+  // A screen is named by what shows: the overlay over the scene below, or the scene alone.
   auto screenName = [&]() -> std::string {
     if (label != "auto") return label;
     pv::SceneManager& s = pv::rt().scenes;
-    std::string name = s.overlay() ? s.getSceneName("overlay") : s.getSceneName("current");
-    if (name == "minigame") {
+    pv::Scene* current = s.currentScene();
+    std::string name = current ? current->name() : "nothing";
+    if (pv::Scene* o = s.overlay()) {
+      std::string what = o->name();
+      if (what == "ov_dialog") what += o->params().get("which_overlay") == 1 ? " (levels)" : " (restaurant)";
+      name = what + " over " + name;
+    } else if (name == "minigame" && current) {
       // The wheel turning is a screen of its own: the busiest one of the software renderer.
       float rot = NAN;
-      if (pv::Scene* m = s.currentScene())
-        for (const auto& c : m->view().children())
-          if (c->name == "wheel") rot = c->rotation;
+      for (const auto& c : current->view().children())
+        if (c->name == "wheel") rot = c->rotation;
       bool turning = !std::isnan(lastWheel) && std::fabs(rot - lastWheel) > 1e-3f;
       lastWheel = rot;
-      if (turning) name += " spinning";
+      if (turning) name += " (spinning)";
     }
     return name;
   };
@@ -273,9 +278,9 @@ int main(int argc, char** argv) {
   std::printf("renderer: %s, 960 x 640, every frame drawn; times in ms (draw: drawing and %s; cpu: the\n"
               "processor time of the drawing thread, which leaves out waiting for a core on a busy machine)\n",
               rendererName.c_str(), window ? "presenting" : "flushing");
-  std::printf("%-34s %6s %8s %8s %8s %8s %8s %8s %8s %7s %8s %6s\n", "screen", "frames", "opening", "busiest",
+  std::printf("%-40s %6s %8s %8s %8s %8s %8s %8s %8s %7s %8s %6s\n", "screen", "frames", "opening", "busiest",
               "median", "busiest", "median", "max step", "drawn", "", "copy of", "ratio");
-  std::printf("%-34s %6s %8s %8s %8s %8s %8s %8s %8s %7s %8s %6s\n", "", "", "frame", "draw", "draw", "cpu", "cpu",
+  std::printf("%-40s %6s %8s %8s %8s %8s %8s %8s %8s %7s %8s %6s\n", "", "", "frame", "draw", "draw", "cpu", "cpu",
               "", "Mpx", "frames", "as many", "");
   double worst = 0, worstOverall = 0, worstCpu = 0;
   for (const auto& name : order) {
@@ -297,7 +302,7 @@ int main(int argc, char** argv) {
     worst = std::max(worst, busiest);
     worstCpu = std::max(worstCpu, busiestCpu);
     worstOverall = std::max(worstOverall, maxFrame);
-    std::printf("%-34s %6zu %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7.1f %8.3f %5.0fx\n", name.c_str(), v.size() + 1,
+    std::printf("%-40s %6zu %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %8.2f %7.1f %8.3f %5.0fx\n", name.c_str(), v.size() + 1,
                 firstFrame[name], busiest, median(draws), busiestCpu, median(cpus), maxStep, busiestPx / 1e6,
                 busiestPx / framePx, limit, limit > 0 ? busiest / limit : 0);
   }
