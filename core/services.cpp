@@ -107,13 +107,34 @@ void showRewardedVideoAd() {
 
 bool rewardedVideosAvailable() { return onIos() || onAndroid(); }
 
-bool testNetworkConnection() {
+namespace {
+// Where the probe goes: the game's own settings where set, else the platform's.
+struct ProbeTarget {
+  std::string host;
+  int port, timeoutMs;
+  bool offline;
+};
+ProbeTarget probeTarget() {
   const ServiceSettings& s = serviceSettings();
-  if (!s.probeHost && !s.probePort && !s.probeTimeoutMs) return pv::probeConnection();
   const pv::ProbeSettings& p = pv::probeSettings();
-  if (p.offline) return false;
-  return pv::probeConnection(s.probeHost ? *s.probeHost : pv::probeHost(), s.probePort ? *s.probePort : p.port,
-                             s.probeTimeoutMs ? *s.probeTimeoutMs : p.timeoutMs);
+  return ProbeTarget{s.probeHost ? *s.probeHost : pv::probeHost(), s.probePort ? *s.probePort : p.port,
+                     s.probeTimeoutMs ? *s.probeTimeoutMs : p.timeoutMs, p.offline};
+}
+}  // namespace
+
+bool testNetworkConnection() {
+  const ProbeTarget t = probeTarget();
+  if (t.offline) return false;
+  return pv::probeConnection(t.host, t.port, t.timeoutMs);
+}
+
+void testNetworkConnectionAsync(std::function<void(bool)> done) {
+  const ProbeTarget t = probeTarget();
+  if (t.offline) {
+    pv::rt().post([done] { done(false); });
+    return;
+  }
+  pv::probeConnectionAsync(t.host, t.port, t.timeoutMs, std::move(done));
 }
 
 void registerServiceListeners() {

@@ -2,6 +2,7 @@
 // The game's side of the phone's services: lifecycle and notification handling, the advertisement
 // services, the rewarded-video reward, the connectivity probe, and the dates the game keys on.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,9 @@ bool rewardedVideosAvailable();
 // Opens a TCP connection to the probe host (port 80), bounded by the probe time-out (name lookup
 // included); true when it connected. Blocks the caller.
 bool testNetworkConnection();
+// The same probe without blocking: returns at once; `done` gets the result on the game's thread in
+// the first frame after the answer (registered under the current owner).
+void testNetworkConnectionAsync(std::function<void(bool)> done);
 
 // Registers the start-up listeners in their order: notification listener, badge 0, lifecycle.
 void registerServiceListeners();

@@ -19,8 +19,9 @@ std::string soundFile(const std::string& key) {
 }
 
 void loadSounds() {
+  // Music is read from its file while it plays; effects decode at their first play.
   for (const char* key : kMusicKeys)
-    if (!sounds.count(key)) sounds[key] = pv::rt().audio.loadSound(soundFile(key));
+    if (!sounds.count(key)) sounds[key] = pv::rt().audio.loadStream(soundFile(key));
   for (const char* key : kEffectKeys)
     if (!sounds.count(key)) sounds[key] = pv::rt().audio.loadSound(soundFile(key));
 }

@@ -17,7 +17,8 @@ extern std::map<std::string, pv::SoundId> sounds;
 // File of each sound key ("sfx_tap" -> "sfx_tap.mp3", "pv_menu" -> "track_pv_menu.mp3").
 std::string soundFile(const std::string& key);
 
-// Loads all eleven sounds whole into `sounds` (start-up; a second call reloads nothing).
+// Loads all eleven sounds into `sounds` (start-up; a second call reloads nothing): only their files'
+// headers are read here, the music streams while it plays and each effect decodes at its first play.
 void loadSounds();
 
 // Plays an effect once on any free channel while sfx is 1. Returns the channel, or 0 when silent,

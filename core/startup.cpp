@@ -109,9 +109,17 @@ void startup() {
   loadSounds();
   // 11.
   registerServiceListeners();
-  // 12. Blocks for at most the probe's time-out.
-  isOnline = testNetworkConnection();
-  pv::print(std::string("isOnline\t") + (isOnline ? "true" : "false"));
+  // 12. Headless runs wait for the answer (at most the probe's time-out), so a script replays the
+  // same. The window never waits on the network for its first frame: isOnline is set when the
+  // answer comes, and the shops read it when they open.
+  auto online = [](bool up) {
+    isOnline = up;
+    pv::print(std::string("isOnline\t") + (isOnline ? "true" : "false"));
+  };
+  if (pv::rt().headless)
+    online(testNetworkConnection());
+  else
+    testNetworkConnectionAsync(online);
   // 13.
   settings().load();
   loadData();

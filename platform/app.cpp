@@ -144,8 +144,7 @@ int runWindow(const AppConfig& c) {
     print(std::string("Couldn't open a window: ") + SDL_GetError());
     return 1;
   }
-  SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Renderer* sdl = createWindowRenderer(window);
   if (!sdl) {
     print(std::string("Couldn't create a renderer: ") + SDL_GetError());
     SDL_DestroyWindow(window);
@@ -161,6 +160,9 @@ int runWindow(const AppConfig& c) {
       if (!screen || pw != screen->pixelWidth || ph != screen->pixelHeight) setScreenSize(pw, ph);
     };
     resize();
+    // The first frame shows at once, before the first step of the clock.
+    renderer.drawStage(rt().stage);
+    SDL_RenderPresent(sdl);
     bool pressed = false, running = true;
     // Real time drives whole frames of 1000/30 ms; a stall (a dragged window) is not caught up.
     const std::uint64_t kMaxCatchUp = 5;
@@ -289,7 +291,11 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
   std::int64_t epoch = wallNowMs();
   if (!c.startTime.empty()) parseLocalDateTime(c.startTime, epoch);
   r.clock.setEpochStartMs(epoch);
-  r.audio.open(c.headless);
+  // The window finds its audio device in the background, so the first frame need not wait for it.
+  if (c.headless)
+    r.audio.open(true);
+  else
+    r.audio.openInBackground();
 
   int status = 0;
   {

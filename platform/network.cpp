@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -164,6 +165,30 @@ bool probeConnection() {
   const ProbeSettings& s = probeSettings();
   if (s.offline) return false;
   return probeConnection(probeHost(), s.port, s.timeoutMs);
+}
+
+void probeConnectionAsync(const std::string& host, int port, int timeoutMs, std::function<void(bool)> done) {
+  // The thread holds only this state, so it may outlive the runtime and whoever asked.
+  struct Answer {
+    std::atomic<bool> ready{false};
+    bool up = false;
+  };
+  auto answer = std::make_shared<Answer>();
+  try {
+    std::thread([answer, host, port, timeoutMs] {
+      answer->up = probeConnection(host, port, timeoutMs);
+      answer->ready.store(true, std::memory_order_release);
+    }).detach();
+  } catch (const std::system_error&) {
+    // No thread to be had: the answer is "not connected", as for any other failure.
+    answer->ready.store(true, std::memory_order_release);
+  }
+  auto id = std::make_shared<int>(0);
+  *id = rt().addEnterFrame([answer, id, done = std::move(done)](std::int64_t) {
+    if (!answer->ready.load(std::memory_order_acquire)) return;
+    rt().removeEnterFrame(*id);
+    done(answer->up);
+  });
 }
 
 namespace detail {

@@ -1,7 +1,9 @@
 #pragma once
 // The connectivity probe: a real TCP connection attempt whose whole duration, name lookup
-// included, is bounded by a time-out. It blocks the calling thread up to that time-out.
+// included, is bounded by a time-out. probeConnection blocks the calling thread up to that
+// time-out; probeConnectionAsync runs it on a thread of its own.
 
+#include <functional>
 #include <string>
 
 namespace pv {
@@ -25,5 +27,10 @@ std::string probeHost();
 bool probeConnection(const std::string& host, int port, int timeoutMs);
 // The probe with the settings above.
 bool probeConnection();
+
+// Starts the probe on a thread of its own and returns at once. `done` runs on the game's thread, in
+// the first frame after the answer, with the result; it is registered under the current owner and
+// dropped if that owner is cancelled first (the probe itself then just ends unheard).
+void probeConnectionAsync(const std::string& host, int port, int timeoutMs, std::function<void(bool)> done);
 
 }  // namespace pv

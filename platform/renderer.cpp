@@ -1,4 +1,5 @@
-// Draws the display list with an SDL renderer; fonts, textures and trimmed sprite frames.
+// Draws the display list with an SDL renderer: fonts, the picture and sheet textures, decoding
+// ahead of drawing, and the software renderer's own turned copy of large pictures.
 #include "platform/renderer.h"
 
 #include <SDL.h>
@@ -17,6 +18,9 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/renderer_blend.h"
+#include "platform/renderer_decode.h"
+#include "platform/renderer_rotate.h"
 #include "platform/runtime.h"
 #include "platform/sprite.h"
 #include "platform/touch.h"
@@ -25,15 +29,13 @@ namespace pv {
 
 namespace {
 
+// The stats of the drawStage under way (none outside one).
+Renderer::DrawStats* gCounting = nullptr;
+
 bool fileExists(const std::string& path) {
   struct stat st;
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 // ---- Fonts ----
 
@@ -95,81 +97,6 @@ int utf8Length(const std::string& s) {
   return n;
 }
 
-// ---- Trimmed sprite frames (process-wide, CPU side) ----
-
-struct TrimmedFrame {
-  SurfacePtr pixels;   // null when the frame is fully transparent
-  int ox = 0, oy = 0;  // top-left of the visible part inside the frame, pixels
-};
-
-struct SheetPixels {
-  bool ok = false;
-  int frameW = 0, frameH = 0;  // pixels
-  // Pixels of the file per content unit of the sheet's frame size (2 for a "_2x" variant).
-  float density = 1;
-  std::vector<TrimmedFrame> frames;
-};
-
-// Keyed by the file actually read and the frame layout. Kept for the run: a sheet decoded once serves every later shift.
-std::unordered_map<std::string, std::shared_ptr<SheetPixels>>& sheetCache() {
-  static std::unordered_map<std::string, std::shared_ptr<SheetPixels>> c;
-  return c;
-}
-
-std::shared_ptr<SheetPixels> decodeSheet(const std::string& path, float density, const ImageSheet& sheet) {
-  auto sp = std::make_shared<SheetPixels>();
-  sp->density = density;
-  SurfacePtr raw(IMG_Load(path.c_str()));
-  if (!raw) return sp;
-  SurfacePtr rgba(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  raw.reset();
-  if (!rgba) return sp;
-  sp->ok = true;
-  int fw = std::max(1, static_cast<int>(std::lround(sheet.frameWidth() * density)));
-  int fh = std::max(1, static_cast<int>(std::lround(sheet.frameHeight() * density)));
-  int cols = std::max(1, rgba->w / fw);
-  sp->frameW = fw;
-  sp->frameH = fh;
-  SDL_LockSurface(rgba.get());
-  const auto* base = static_cast<const Uint8*>(rgba->pixels);
-  for (int i = 0; i < sheet.numFrames(); ++i) {
-    TrimmedFrame tf;
-    int fx = (i % cols) * fw, fy = (i / cols) * fh;
-    int x1 = std::min(fx + fw, rgba->w), y1 = std::min(fy + fh, rgba->h);
-    int minX = x1, minY = y1, maxX = fx - 1, maxY = fy - 1;
-    for (int y = fy; y < y1; ++y) {
-      const Uint8* row = base + static_cast<size_t>(y) * rgba->pitch;
-      for (int x = fx; x < x1; ++x) {
-        if (row[x * 4 + 3] != 0) {
-          minX = std::min(minX, x);
-          maxX = std::max(maxX, x);
-          minY = std::min(minY, y);
-          maxY = std::max(maxY, y);
-        }
-      }
-    }
-    if (maxX >= minX && maxY >= minY) {
-      int w = maxX - minX + 1, h = maxY - minY + 1;
-      SurfacePtr part(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
-      if (part) {
-        SDL_LockSurface(part.get());
-        for (int y = 0; y < h; ++y) {
-          std::memcpy(static_cast<Uint8*>(part->pixels) + static_cast<size_t>(y) * part->pitch,
-                      base + static_cast<size_t>(minY + y) * rgba->pitch + static_cast<size_t>(minX) * 4,
-                      static_cast<size_t>(w) * 4);
-        }
-        SDL_UnlockSurface(part.get());
-        tf.pixels = std::move(part);
-        tf.ox = minX - fx;
-        tf.oy = minY - fy;
-      }
-    }
-    sp->frames.push_back(std::move(tf));
-  }
-  SDL_UnlockSurface(rgba.get());
-  return sp;
-}
-
 // Picks the file to read for a picture at a pixel scale: the "_2x" variant where it exists.
 std::string chooseFile(const std::string& file, float pixelScale, float& density) {
   density = 1;
@@ -184,20 +111,6 @@ std::string chooseFile(const std::string& file, float pixelScale, float& density
 }
 
 }  // namespace
-
-SpriteCacheStats spriteCacheStats() {
-  SpriteCacheStats st;
-  for (const auto& [path, sp] : sheetCache()) {
-    if (!sp->ok) continue;
-    ++st.sheets;
-    for (const auto& f : sp->frames) {
-      ++st.frames;
-      st.fullBytes += static_cast<std::size_t>(sp->frameW) * sp->frameH * 4;
-      if (f.pixels) st.trimmedBytes += static_cast<std::size_t>(f.pixels->pitch) * f.pixels->h;
-    }
-  }
-  return st;
-}
 
 _TTF_Font* openFont(const std::string& font, int pixelSize) {
   pixelSize = std::clamp(pixelSize, 1, 512);
@@ -234,15 +147,110 @@ int lineSkip(const std::string& font, int pixelSize) {
 
 // ---- Renderer ----
 
+namespace {
+
+void countArea(float minX, float minY, float maxX, float maxY, int outW, int outH) {
+  if (!gCounting) return;
+  ++gCounting->draws;
+  float w = std::min<float>(maxX, outW) - std::max(minX, 0.0f);
+  float h = std::min<float>(maxY, outH) - std::max(minY, 0.0f);
+  if (w > 0 && h > 0) gCounting->pixels += static_cast<double>(w) * h;
+}
+
+void countVertices(const SDL_Vertex* v, size_t n, SDL_Renderer* r) {
+  if (!gCounting || n == 0) return;
+  float minX = v[0].position.x, maxX = minX, minY = v[0].position.y, maxY = minY;
+  for (size_t i = 1; i < n; ++i) {
+    minX = std::min(minX, v[i].position.x);
+    maxX = std::max(maxX, v[i].position.x);
+    minY = std::min(minY, v[i].position.y);
+    maxY = std::max(maxY, v[i].position.y);
+  }
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(r, &outW, &outH);
+  countArea(minX, minY, maxX, maxY, outW, outH);
+}
+
+Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Color toSdl(const Color& c, float alpha) {
+  return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
+bool axisAligned(const Affine& m) { return std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f; }
+
+// Pixel bounds of the local rectangle (x0, y0)-(x1, y1) through m.
+struct PixelBox {
+  float minX, minY, maxX, maxY;
+};
+PixelBox boxOf(float x0, float y0, float x1, float y1, const Affine& m) {
+  float px[4], py[4];
+  m.apply(x0, y0, px[0], py[0]);
+  m.apply(x1, y0, px[1], py[1]);
+  m.apply(x1, y1, px[2], py[2]);
+  m.apply(x0, y1, px[3], py[3]);
+  return PixelBox{std::min({px[0], px[1], px[2], px[3]}), std::min({py[0], py[1], py[2], py[3]}),
+                  std::max({px[0], px[1], px[2], px[3]}), std::max({py[0], py[1], py[2], py[3]})};
+}
+
+// The same format with an alpha channel in the unused byte (XBGR8888 -> ABGR8888), else 0.
+std::uint32_t withAlpha(std::uint32_t f) {
+  switch (f) {
+    case SDL_PIXELFORMAT_XBGR8888: return SDL_PIXELFORMAT_ABGR8888;
+    case SDL_PIXELFORMAT_XRGB8888: return SDL_PIXELFORMAT_ARGB8888;
+    case SDL_PIXELFORMAT_RGBX8888: return SDL_PIXELFORMAT_RGBA8888;
+    case SDL_PIXELFORMAT_BGRX8888: return SDL_PIXELFORMAT_BGRA8888;
+    case SDL_PIXELFORMAT_ABGR8888:
+    case SDL_PIXELFORMAT_ARGB8888:
+    case SDL_PIXELFORMAT_RGBA8888:
+    case SDL_PIXELFORMAT_BGRA8888: return f;
+    default: return 0;
+  }
+}
+
+bool alphaOnTop(std::uint32_t f) { return f == SDL_PIXELFORMAT_ABGR8888 || f == SDL_PIXELFORMAT_ARGB8888; }
+
+// Objects this far outside the screen (content units) are near enough to have their pictures
+// decoded ahead: a customer walking in reaches the screen a fifth of a second later.
+constexpr float kPrefetchMargin = 48;
+// Textures wanted within this many frames are never let go.
+constexpr std::int64_t kKeepFrames = 90;
+
+}  // namespace
+
 struct Renderer::Impl {
+  SDL_Renderer* r = nullptr;
+  bool software = false;
+  // Formats pictures are kept in (0: as SDL picks): those without transparency, and the rest.
+  std::uint32_t opaqueFormat = 0, alphaFormat = 0;
+
   struct Tex {
     SDL_Texture* tex = nullptr;
     int w = 0, h = 0;
-    float density = 1;
+    bool opaque = false;    // drawn without blending at full opacity
+    bool readable = false;  // a software texture whose pixels can be read (alpha on top, the target's order)
   };
-  std::unordered_map<std::string, Tex> images;
-  std::map<std::pair<std::string, int>, Tex> frames;
-  std::unordered_map<std::string, std::pair<std::string, std::shared_ptr<SheetPixels>>> sheets;
+  struct FrameTex {
+    Tex t;
+    int ox = 0, oy = 0;
+  };
+  // One picture, or one sheet cut into frames, at one pixel scale.
+  struct Entry {
+    enum class State { Pending, Ready, Missing } state = State::Pending;
+    std::shared_ptr<decode::Job> job;
+    std::string file;
+    float density = 1;
+    Tex picture;
+    std::vector<FrameTex> frames;
+    std::size_t bytes = 0;
+    std::int64_t lastWanted = 0;
+  };
+  std::unordered_map<std::string, Entry> entries;
+  std::vector<std::string> pending;
+  std::size_t bytes = 0, budget = kDefaultTextureBudget;
+  std::int64_t frameNo = 0;
+  std::set<std::uint32_t> streamable;  // formats the software renderer keeps as they are
+
   struct TextKey {
     std::string font, line;
     int px;
@@ -253,7 +261,17 @@ struct Renderer::Impl {
     }
   };
   std::map<TextKey, Tex> texts;
+
+  SDL_Texture* scratch = nullptr;  // the software renderer's turned copies
+  int scratchW = 0, scratchH = 0;
+
+  // The surface a software renderer draws into, when known and of a format drawn into directly
+  // (32-bit, no alpha): given (screenshots) or the window's, looked up each frame.
+  SDL_Surface* givenTarget = nullptr;
+  SDL_Surface* target = nullptr;
+
   Affine view;
+  DrawStats stats;
   float scale = 2;
   int outW = 960, outH = 640;
 
@@ -261,127 +279,396 @@ struct Renderer::Impl {
     for (auto& [k, t] : texts) SDL_DestroyTexture(t.tex);
     texts.clear();
   }
+  void release(Entry& e) {
+    if (e.picture.tex) SDL_DestroyTexture(e.picture.tex);
+    for (auto& f : e.frames)
+      if (f.t.tex) SDL_DestroyTexture(f.t.tex);
+    bytes -= std::min(bytes, e.bytes);
+    e.picture = Tex{};
+    e.frames.clear();
+    e.bytes = 0;
+  }
   ~Impl() {
-    for (auto& [k, t] : images)
-      if (t.tex) SDL_DestroyTexture(t.tex);
-    for (auto& [k, t] : frames)
-      if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& [k, e] : entries) {
+      if (e.job) {
+        // Nothing of this renderer may still be decoding once it is gone.
+        decode::cancel(*e.job);
+        decode::wait(*e.job);
+      }
+      release(e);
+    }
     clearTexts();
+    if (scratch) SDL_DestroyTexture(scratch);
+  }
+
+  const char* scaleTag() const { return scale >= 2 ? "@2" : "@1"; }
+  std::string imageKey(const std::string& file) const { return file + scaleTag(); }
+  std::string sheetKey(const ImageSheet& sheet) const {
+    char layout[48];
+    std::snprintf(layout, sizeof layout, "#%dx%dx%d", sheet.frameWidth(), sheet.frameHeight(), sheet.numFrames());
+    return sheet.file() + layout + scaleTag();
+  }
+
+  // The entry of a picture (sheet: null for a whole picture), its decoding started if new (urgent:
+  // before pictures of hidden objects).
+  Entry& want(const std::string& key, const std::string& file, const ImageSheet* sheet, bool urgent = true) {
+    auto it = entries.find(key);
+    if (it == entries.end()) {
+      Entry e;
+      e.file = file;
+      decode::Request q;
+      q.path = chooseFile(file, scale, e.density);
+      if (sheet) {
+        q.frameW = std::max(1, static_cast<int>(std::lround(sheet->frameWidth() * e.density)));
+        q.frameH = std::max(1, static_cast<int>(std::lround(sheet->frameHeight() * e.density)));
+        q.numFrames = sheet->numFrames();
+      }
+      q.opaqueFormat = opaqueFormat;
+      q.alphaFormat = alphaFormat;
+      e.job = decode::submit(std::move(q), urgent);
+      pending.push_back(key);
+      it = entries.emplace(key, std::move(e)).first;
+    }
+    it->second.lastWanted = frameNo;
+    return it->second;
+  }
+
+  Tex makeTexture(SDL_Surface* s, bool opaque) {
+    Tex t;
+    t.w = s->w;
+    t.h = s->h;
+    t.opaque = opaque;
+    // The software renderer keeps a streaming texture as a plain surface whose pixels can be read:
+    // for turned copies and for blending straight into the target.
+    if (software && streamable.count(s->format->format)) {
+      t.tex = SDL_CreateTexture(r, s->format->format, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+      if (t.tex && SDL_UpdateTexture(t.tex, nullptr, s->pixels, s->pitch) == 0) {
+        t.readable = alphaOnTop(withAlpha(s->format->format));
+      } else if (t.tex) {
+        SDL_DestroyTexture(t.tex);
+        t.tex = nullptr;
+      }
+    }
+    if (!t.tex) t.tex = SDL_CreateTextureFromSurface(r, s);
+    if (t.tex) bytes += static_cast<std::size_t>(t.w) * t.h * 4;
+    return t;
+  }
+
+  // Turns the entry's decoding, once finished (waiting for it if need be), into textures.
+  void finish(Entry& e) {
+    std::shared_ptr<decode::Job> job = std::move(e.job);
+    decode::Result& res = decode::wait(*job);
+    std::size_t before = bytes;
+    if (!res.ok) {
+      e.state = Entry::State::Missing;
+      noteMissingImage(e.file);
+      return;
+    }
+    if (res.picture) {
+      e.picture = makeTexture(res.picture.get(), res.opaque);
+    } else {
+      for (auto& f : res.frames) {
+        FrameTex ft;
+        ft.ox = f.ox;
+        ft.oy = f.oy;
+        if (f.pixels) ft.t = makeTexture(f.pixels.get(), false);
+        e.frames.push_back(ft);
+      }
+    }
+    res = decode::Result{};
+    e.bytes = bytes - before;
+    e.state = Entry::State::Ready;
+  }
+
+  // Ready to draw (waiting for its decoding if need be)?
+  bool ready(Entry& e) {
+    if (e.state == Entry::State::Pending) finish(e);
+    return e.state == Entry::State::Ready;
+  }
+
+  // Finished decodings of pictures wanted earlier become textures now, off any draw's path, a few
+  // milliseconds' worth a frame (making textures is mostly fresh memory to fill).
+  void collectFinished() {
+    const Uint64 start = SDL_GetPerformanceCounter(), budget = SDL_GetPerformanceFrequency() / 667;
+    std::erase_if(pending, [&](const std::string& key) {
+      auto it = entries.find(key);
+      if (it == entries.end() || it->second.state != Entry::State::Pending) return true;
+      if (SDL_GetPerformanceCounter() - start > budget || !decode::done(*it->second.job)) return false;
+      finish(it->second);
+      return true;
+    });
+  }
+
+  // Lets go of the textures wanted longest ago, not lately, while over the budget.
+  void evict() {
+    if (bytes <= budget) return;
+    std::vector<std::pair<std::int64_t, std::string>> old;
+    for (auto& [key, e] : entries)
+      if (e.state != Entry::State::Pending && e.lastWanted < frameNo - kKeepFrames) old.emplace_back(e.lastWanted, key);
+    std::sort(old.begin(), old.end());
+    for (auto& [when, key] : old) {
+      if (bytes <= budget) break;
+      auto it = entries.find(key);
+      release(it->second);
+      entries.erase(it);
+    }
+  }
+
+  bool near(const PixelBox& b) const {
+    float m = kPrefetchMargin * scale;
+    return b.maxX >= -m && b.maxY >= -m && b.minX <= outW + m && b.minY <= outH + m;
+  }
+  static bool onScreen(const PixelBox& b, int w, int h) {
+    return b.maxX > 0 && b.maxY > 0 && b.minX < w && b.minY < h;
+  }
+
+  // Starts decoding the pictures of every object on or near the screen, hidden or not; those of
+  // objects that show go first.
+  void prefetch(const Group& g, const Affine& toContent, bool shows) {
+    for (const auto& child : g.children()) {
+      const DisplayObject& c = *child;
+      if (c.removed()) continue;
+      Affine t = toContent * c.localTransform();
+      const bool cShows = shows && c.isVisible && c.alpha > 0;
+      if (c.kind() == ObjectKind::Image || c.kind() == ObjectKind::Sprite) {
+        float x0 = -c.anchorX * c.width, y0 = -c.anchorY * c.height;
+        if (near(boxOf(x0, y0, x0 + c.width, y0 + c.height, view * t))) {
+          if (c.kind() == ObjectKind::Image) {
+            const auto& img = static_cast<const Image&>(c);
+            want(imageKey(img.file()), img.file(), nullptr, cShows);
+          } else {
+            const ImageSheet& sheet = *static_cast<const Sprite&>(c).sheet();
+            want(sheetKey(sheet), sheet.file(), &sheet, cShows);
+          }
+        }
+      }
+      if (auto* group = dynamic_cast<const Group*>(&c)) prefetch(*group, t, cShows);
+    }
+  }
+
+  // Picks this frame's target (see `target`).
+  void findTarget() {
+    target = nullptr;
+    if (!software) return;
+    SDL_Surface* t = givenTarget;
+    if (!t)
+      if (SDL_Window* w = SDL_RenderGetWindow(r)) t = SDL_GetWindowSurface(w);
+    if (t && t->format->BytesPerPixel == 4 && t->format->Amask == 0 &&
+        (t->format->format == SDL_PIXELFORMAT_XBGR8888 || t->format->format == SDL_PIXELFORMAT_XRGB8888) &&
+        withAlpha(t->format->format) == alphaFormat)
+      target = t;
+  }
+
+  // The part of `area` (target pixels) drawing may touch: within the clip rectangle and the target.
+  // SDL's queued drawing is done first, so what is drawn straight keeps its place in the order.
+  bool directArea(SDL_Rect& area) {
+    SDL_Rect bounds{0, 0, target->w, target->h};
+    if (SDL_RenderIsClipEnabled(r)) {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(r, &clip);
+      if (!SDL_IntersectRect(&bounds, &clip, &bounds)) return false;
+    }
+    if (!SDL_IntersectRect(&area, &bounds, &area)) return false;
+    SDL_RenderFlush(r);
+    return true;
+  }
+  std::uint32_t* targetAt(int x, int y) const {
+    return reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target->pixels) + std::size_t(y) * target->pitch) + x;
+  }
+  // A colour's three bytes in the target's order.
+  std::uint32_t targetColour(const SDL_Color& c) const { return SDL_MapRGB(target->format, c.r, c.g, c.b) & 0xFFFFFFu; }
+
+  // SDL's own copy of a picture with transparency at its size (tinted or fading or not), blended as
+  // SDL would, straight into the target. False when the draw is not such a copy.
+  bool directCopy(const Tex& tx, const SDL_Rect& src, const SDL_FRect& dst, const SDL_Color& col) {
+    if (!target || !tx.readable) return false;
+    const bool plainColours = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    // The software renderer truncates the destination to whole pixels and copies without scaling
+    // only when the sizes then match.
+    SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (d.w != src.w || d.h != src.h) return false;
+    SDL_Rect area = d;
+    if (!directArea(area)) return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(tx.tex, nullptr, &pixels, &pitch) != 0) return false;
+    const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(pixels) +
+                                                              std::size_t(src.y + area.y - d.y) * pitch) +
+                       (src.x + area.x - d.x);
+    if (plainColours)
+      blend::blit(from, pitch, targetAt(area.x, area.y), target->pitch, area.w, area.h);
+    else
+      blend::blitModulated(from, pitch, targetAt(area.x, area.y), target->pitch, area.w, area.h, targetColour(col),
+                           col.a);
+    SDL_UnlockTexture(tx.tex);
+    return true;
+  }
+
+  bool ensureScratch(int w, int h) {
+    if (scratch && scratchW >= w && scratchH >= h) return true;
+    if (scratch) SDL_DestroyTexture(scratch);
+    scratchW = std::max(w, scratchW);
+    scratchH = std::max(h, scratchH);
+    scratch = SDL_CreateTexture(r, alphaFormat, SDL_TEXTUREACCESS_STREAMING, scratchW, scratchH);
+    if (scratch) SDL_SetTextureBlendMode(scratch, SDL_BLENDMODE_BLEND);
+    return scratch != nullptr;
+  }
+
+  // The software renderer's turned draw of a large picture: only the pixels it covers on the output
+  // are computed, into a scratch texture drawn with blending. False when it cannot be done here.
+  bool turnedCopy(const Tex& tx, float x0, float y0, float x1, float y1, const Affine& m, const SDL_Color& col,
+                  const PixelBox& b) {
+    SDL_Rect area{0, 0, outW, outH};
+    if (SDL_RenderIsClipEnabled(r)) {
+      SDL_Rect clip;
+      SDL_RenderGetClipRect(r, &clip);
+      if (!SDL_IntersectRect(&area, &clip, &area)) return true;
+    }
+    SDL_Rect cover{static_cast<int>(std::floor(b.minX)), static_cast<int>(std::floor(b.minY)), 0, 0};
+    cover.w = static_cast<int>(std::ceil(b.maxX)) - cover.x;
+    cover.h = static_cast<int>(std::ceil(b.maxY)) - cover.y;
+    SDL_Rect dst;
+    if (!SDL_IntersectRect(&cover, &area, &dst)) return true;
+    const bool straight = target != nullptr;
+    const bool plainColours = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    const std::uint32_t tint = straight ? targetColour(col) : 0;
+    if (!straight && !ensureScratch(dst.w, dst.h)) return false;
+    Affine inv = m.inverse();
+    // Output pixel (x, y) of the scratch is screen pixel (dst.x + x, dst.y + y); its centre maps
+    // back into the picture, whose pixel centres lie at whole numbers.
+    const double sx = tx.w / double(x1 - x0), sy = tx.h / double(y1 - y0);
+    const double cx = dst.x + 0.5, cy = dst.y + 0.5;
+    rotate::Mapping map{sx * inv.a,
+                        sx * inv.c,
+                        sx * (inv.a * cx + inv.c * cy + inv.tx - x0) - 0.5,
+                        sy * inv.b,
+                        sy * inv.d,
+                        sy * (inv.b * cx + inv.d * cy + inv.ty - y0) - 0.5};
+    void* srcPixels = nullptr;
+    int srcPitch = 0;
+    if (SDL_LockTexture(tx.tex, nullptr, &srcPixels, &srcPitch) != 0) return false;
+    const auto* from = static_cast<const std::uint32_t*>(srcPixels);
+    countArea(static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.x + dst.w),
+              static_cast<float>(dst.y + dst.h), outW, outH);
+    if (straight) {
+      // Row by row into the target, each row blended as it is made.
+      if (!directArea(dst)) {
+        SDL_UnlockTexture(tx.tex);
+        return true;
+      }
+      const double ox = dst.x + 0.5 - cx, oy = dst.y + 0.5 - cy;  // shift of the area found by directArea
+      rotate::Mapping at = map;
+      at.u0 += map.ux * ox + map.uy * oy;
+      at.v0 += map.vx * ox + map.vy * oy;
+      // Bands of rows on every free thread: the spin wheel covers most of the screen each frame.
+      constexpr int kBand = 24;
+      auto rows = [&](int band) {
+        thread_local std::vector<std::uint32_t> line;
+        line.resize(static_cast<size_t>(dst.w));
+        for (int y = band * kBand; y < std::min(dst.h, (band + 1) * kBand); ++y) {
+          rotate::Mapping m1 = at;
+          m1.u0 += at.uy * y;
+          m1.v0 += at.vy * y;
+          rotate::affineBilinear(from, tx.w, tx.h, srcPitch, tx.opaque, line.data(), dst.w, 1, dst.w * 4, m1);
+          if (plainColours)
+            blend::blit(line.data(), dst.w * 4, targetAt(dst.x, dst.y + y), target->pitch, dst.w, 1);
+          else
+            blend::blitModulated(line.data(), dst.w * 4, targetAt(dst.x, dst.y + y), target->pitch, dst.w, 1, tint,
+                                 col.a);
+        }
+      };
+      const int bands = (dst.h + kBand - 1) / kBand;
+      if (bands > 1)
+        decode::parallel(bands, rows);
+      else
+        rows(0);
+      SDL_UnlockTexture(tx.tex);
+      return true;
+    }
+    void* outPixels = nullptr;
+    int outPitch = 0;
+    SDL_Rect part{0, 0, dst.w, dst.h};
+    if (SDL_LockTexture(scratch, &part, &outPixels, &outPitch) != 0) {
+      SDL_UnlockTexture(tx.tex);
+      return false;
+    }
+    rotate::affineBilinear(from, tx.w, tx.h, srcPitch, tx.opaque, static_cast<std::uint32_t*>(outPixels), dst.w,
+                           dst.h, outPitch, map);
+    SDL_UnlockTexture(scratch);
+    SDL_UnlockTexture(tx.tex);
+    SDL_SetTextureColorMod(scratch, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(scratch, col.a);
+    SDL_RenderCopy(r, scratch, &part, &dst);
+    return true;
+  }
+
+  // Draws a textured quad: local rectangle (x0, y0)-(x1, y1) through the pixel transform m, showing
+  // the source rectangle of the texture.
+  void quad(const Tex& tx, const SDL_Rect& src, float x0, float y0, float x1, float y1, const Affine& m,
+            const SDL_Color& col) {
+    SDL_Texture* tex = tx.tex;
+    PixelBox b = boxOf(x0, y0, x1, y1, m);
+    if (b.maxX < 0 || b.maxY < 0 || b.minX > outW || b.minY > outH || b.maxX - b.minX < 0.01f ||
+        b.maxY - b.minY < 0.01f)
+      return;
+    // A picture without transparency at full opacity is a plain copy: no blending, which the
+    // software renderer would do pixel by pixel.
+    SDL_SetTextureBlendMode(tex, tx.opaque && col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (axisAligned(m)) {
+      countArea(b.minX, b.minY, b.maxX, b.maxY, outW, outH);
+      // The plain blit path is much faster on the software renderer than triangles.
+      SDL_FRect dst{b.minX, b.minY, b.maxX - b.minX, b.maxY - b.minY};
+      int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
+      SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+      SDL_SetTextureAlphaMod(tex, col.a);
+      // Without a flip the plain copy avoids the software renderer's slower rotate-and-flip path.
+      if (flip == 0 && !tx.opaque && directCopy(tx, src, dst, col)) return;
+      if (flip == 0)
+        SDL_RenderCopyF(r, tex, &src, &dst);
+      else
+        SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      return;
+    }
+    // The software renderer's own turned copy: SDL's would first turn the whole picture into a new
+    // one, every frame (the spin wheel: a million pixels).
+    if (software && tx.readable && src.x == 0 && src.y == 0 && src.w == tx.w && src.h == tx.h &&
+        turnedCopy(tx, x0, y0, x1, y1, m, col, b))
+      return;
+    countArea(b.minX, b.minY, b.maxX, b.maxY, outW, outH);
+    // A rotation with an even or mirrored scale (no skew) goes through the rotated copy: the software
+    // renderer's triangle path cuts large pictures that reach far off screen (the spin wheel).
+    float det = m.a * m.d - m.b * m.c;
+    float colX = std::hypot(m.a, m.b), colY = std::hypot(m.c, m.d);
+    if (std::fabs(m.a * m.c + m.b * m.d) < 1e-3f * colX * colY + 1e-6f && colX > 0 && colY > 0) {
+      float cx, cy;
+      m.apply((x0 + x1) * 0.5f, (y0 + y1) * 0.5f, cx, cy);
+      float dw = (x1 - x0) * colX, dh = (y1 - y0) * colY;
+      SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
+      double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
+      SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+      SDL_SetTextureAlphaMod(tex, col.a);
+      SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+      return;
+    }
+    float px[4], py[4];
+    m.apply(x0, y0, px[0], py[0]);
+    m.apply(x1, y0, px[1], py[1]);
+    m.apply(x1, y1, px[2], py[2]);
+    m.apply(x0, y1, px[3], py[3]);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    float u0 = static_cast<float>(src.x) / tx.w, v0 = static_cast<float>(src.y) / tx.h;
+    float u1 = static_cast<float>(src.x + src.w) / tx.w, v1 = static_cast<float>(src.y + src.h) / tx.h;
+    SDL_Vertex v[4] = {{{px[0], py[0]}, col, {u0, v0}},
+                       {{px[1], py[1]}, col, {u1, v0}},
+                       {{px[2], py[2]}, col, {u1, v1}},
+                       {{px[3], py[3]}, col, {u0, v1}}};
+    static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(r, tex, v, 4, kIdx, 6);
   }
 };
 
-Renderer::Renderer(SDL_Renderer* r) : impl_(std::make_unique<Impl>()), r_(r) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  if (r_) {
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    SDL_GetRendererOutputSize(r_, &impl_->outW, &impl_->outH);
-  }
-}
-
-Renderer::~Renderer() = default;
-
-float Renderer::pixelScale() const { return impl_->scale; }
-
-void Renderer::drawStage(Stage& stage) {
-  if (!r_) return;
-  SDL_GetRendererOutputSize(r_, &impl_->outW, &impl_->outH);
-  // The stage's layout when it is made for this output size (it may keep a scene's older layout);
-  // else the plain letterbox of the output.
-  ScreenMetrics m = stage.metrics;
-  if (m.pixelWidth != impl_->outW || m.pixelHeight != impl_->outH)
-    m = ScreenMetrics::letterbox(impl_->outW, impl_->outH);
-  impl_->scale = m.contentScale;
-  float s = m.contentScale;
-  impl_->view = Affine{s, 0, 0, s, -m.screenOriginX * s, -m.screenOriginY * s};
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
-  Group& root = stage.root();
-  if (root.isVisible && root.alpha > 0) root.draw(*this, root.localTransform(), std::min(1.0f, root.alpha));
-  drawBars(m);
-}
-
-void Renderer::drawBars(const ScreenMetrics& m) {
-  // Black beyond the part of the screen the layout covers.
-  const float s = m.contentScale;
-  const int x0 = static_cast<int>(std::floor((m.shown.xMin - m.screenOriginX) * s));
-  const int y0 = static_cast<int>(std::floor((m.shown.yMin - m.screenOriginY) * s));
-  const int x1 = static_cast<int>(std::ceil((m.shown.xMax - m.screenOriginX) * s));
-  const int y1 = static_cast<int>(std::ceil((m.shown.yMax - m.screenOriginY) * s));
-  const int w = impl_->outW, h = impl_->outH;
-  if (x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h) return;
-  SDL_RenderSetClipRect(r_, nullptr);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  const SDL_Rect bars[4] = {{0, 0, w, std::max(0, y0)},
-                            {0, y1, w, std::max(0, h - y1)},
-                            {0, 0, std::max(0, x0), h},
-                            {x1, 0, std::max(0, w - x1), h}};
-  for (const SDL_Rect& b : bars)
-    if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r_, &b);
-}
-
 namespace {
-
-Uint8 channel(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-
-SDL_Color toSdl(const Color& c, float alpha) {
-  return SDL_Color{channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
-}
-
-bool axisAligned(const Affine& m) { return std::fabs(m.b) < 1e-5f && std::fabs(m.c) < 1e-5f; }
-
-// Draws a textured quad: local rectangle (x0, y0)-(x1, y1) through the pixel transform m, showing the
-// source rectangle of the texture.
-void texturedQuad(SDL_Renderer* r, SDL_Texture* tex, int texW, int texH, const SDL_Rect& src, float x0,
-                  float y0, float x1, float y1, const Affine& m, const SDL_Color& col, int outW, int outH) {
-  float px[4], py[4];
-  m.apply(x0, y0, px[0], py[0]);
-  m.apply(x1, y0, px[1], py[1]);
-  m.apply(x1, y1, px[2], py[2]);
-  m.apply(x0, y1, px[3], py[3]);
-  float minX = std::min({px[0], px[1], px[2], px[3]}), maxX = std::max({px[0], px[1], px[2], px[3]});
-  float minY = std::min({py[0], py[1], py[2], py[3]}), maxY = std::max({py[0], py[1], py[2], py[3]});
-  if (maxX < 0 || maxY < 0 || minX > outW || minY > outH || maxX - minX < 0.01f || maxY - minY < 0.01f)
-    return;
-  if (axisAligned(m)) {
-    // The plain blit path is much faster on the software renderer than triangles.
-    SDL_FRect dst{minX, minY, maxX - minX, maxY - minY};
-    int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
-    // Without a flip the plain copy avoids the software renderer's slower rotate-and-flip path.
-    if (flip == 0)
-      SDL_RenderCopyF(r, tex, &src, &dst);
-    else
-      SDL_RenderCopyExF(r, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    return;
-  }
-  // A rotation with an even or mirrored scale (no skew) goes through the rotated copy: the software
-  // renderer's triangle path cuts large pictures that reach far off screen (the spin wheel).
-  float det = m.a * m.d - m.b * m.c;
-  float colX = std::hypot(m.a, m.b), colY = std::hypot(m.c, m.d);
-  if (std::fabs(m.a * m.c + m.b * m.d) < 1e-3f * colX * colY + 1e-6f && colX > 0 && colY > 0) {
-    float cx, cy;
-    m.apply((x0 + x1) * 0.5f, (y0 + y1) * 0.5f, cx, cy);
-    float dw = (x1 - x0) * colX, dh = (y1 - y0) * colY;
-    SDL_FRect dst{cx - dw * 0.5f, cy - dh * 0.5f, dw, dh};
-    double angle = std::atan2(m.b, m.a) * 180.0 / M_PI;
-    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
-    SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_RenderCopyExF(r, tex, &src, &dst, angle, nullptr, det < 0 ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
-    return;
-  }
-  SDL_SetTextureColorMod(tex, 255, 255, 255);
-  SDL_SetTextureAlphaMod(tex, 255);
-  float u0 = static_cast<float>(src.x) / texW, v0 = static_cast<float>(src.y) / texH;
-  float u1 = static_cast<float>(src.x + src.w) / texW, v1 = static_cast<float>(src.y + src.h) / texH;
-  SDL_Vertex v[4] = {{{px[0], py[0]}, col, {u0, v0}},
-                     {{px[1], py[1]}, col, {u1, v0}},
-                     {{px[2], py[2]}, col, {u1, v1}},
-                     {{px[3], py[3]}, col, {u0, v1}}};
-  static const int kIdx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(r, tex, v, 4, kIdx, 6);
-}
 
 // Outline of a rounded rectangle, clockwise from the top-left arc; `grow` moves every edge outwards.
 std::vector<SDL_FPoint> roundedOutline(float x0, float y0, float x1, float y1, float radius, float grow,
@@ -437,6 +724,7 @@ void fillPolygon(SDL_Renderer* r, const std::vector<SDL_FPoint>& local, const Af
     idx.push_back(1 + i);
     idx.push_back(1 + (i + 1) % n);
   }
+  countVertices(v.data(), v.size(), r);
   SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
 }
@@ -459,6 +747,7 @@ void fillRing(SDL_Renderer* r, const std::vector<SDL_FPoint>& outer, const std::
     int a = static_cast<int>(2 * i), b = a + 1, c = static_cast<int>(2 * ((i + 1) % n)), d = c + 1;
     idx.insert(idx.end(), {a, b, c, b, d, c});
   }
+  countVertices(v.data(), v.size(), r);
   SDL_RenderGeometry(r, nullptr, v.data(), static_cast<int>(v.size()), idx.data(),
                      static_cast<int>(idx.size()));
 }
@@ -475,134 +764,232 @@ void placeholder(SDL_Renderer* r, float x0, float y0, float x1, float y1, const 
   for (int i = 0; i < 4; ++i) SDL_RenderDrawLineF(r, p[i][0], p[i][1], p[(i + 1) % 4][0], p[(i + 1) % 4][1]);
 }
 
+
 }  // namespace
+
+Renderer::Renderer(SDL_Renderer* r, SDL_Surface* surface) : impl_(std::make_unique<Impl>()), r_(r) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  impl_->r = r;
+  impl_->givenTarget = surface;
+  if (!r_) return;
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_GetRendererOutputSize(r_, &impl_->outW, &impl_->outH);
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(r_, &info);
+  impl_->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (impl_->software) {
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i) impl_->streamable.insert(info.texture_formats[i]);
+    // Pictures are kept in the output's own format (opaque ones) or that format with alpha, which
+    // the software renderer copies and blends fastest.
+    std::uint32_t format = surface ? surface->format->format : 0;
+    if (format == 0)
+      if (SDL_Window* w = SDL_RenderGetWindow(r_)) format = SDL_GetWindowPixelFormat(w);
+    impl_->alphaFormat = withAlpha(format);
+    impl_->opaqueFormat = impl_->alphaFormat ? format : 0;
+    if (!impl_->alphaFormat) impl_->alphaFormat = SDL_PIXELFORMAT_RGBA32;
+  }
+}
+
+Renderer::~Renderer() = default;
+
+float Renderer::pixelScale() const { return impl_->scale; }
+
+const Renderer::DrawStats& Renderer::lastDrawStats() const { return impl_->stats; }
+
+std::size_t Renderer::textureBytes() const { return impl_->bytes; }
+
+void Renderer::setTextureBudget(std::size_t bytes) { impl_->budget = bytes; }
+
+void Renderer::drawStage(Stage& stage) {
+  if (!r_) return;
+  Impl& I = *impl_;
+  SDL_GetRendererOutputSize(r_, &I.outW, &I.outH);
+  // The stage's layout when it is made for this output size (it may keep a scene's older layout);
+  // else the plain letterbox of the output.
+  ScreenMetrics m = stage.metrics;
+  if (m.pixelWidth != I.outW || m.pixelHeight != I.outH) m = ScreenMetrics::letterbox(I.outW, I.outH);
+  I.scale = m.contentScale;
+  float s = m.contentScale;
+  I.view = Affine{s, 0, 0, s, -m.screenOriginX * s, -m.screenOriginY * s};
+  I.stats = DrawStats{};
+  ++I.frameNo;
+  I.findTarget();
+  Group& root = stage.root();
+  I.collectFinished();
+  // Every picture this frame may need starts decoding now, on all threads at once; each draw then
+  // waits only for its own.
+  I.prefetch(root, root.localTransform(), root.isVisible && root.alpha > 0);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderClear(r_);
+  gCounting = &I.stats;
+  if (root.isVisible && root.alpha > 0) root.draw(*this, root.localTransform(), std::min(1.0f, root.alpha));
+  gCounting = nullptr;
+  drawBars(m);
+  I.evict();
+}
+
+void Renderer::drawBars(const ScreenMetrics& m) {
+  // Black beyond the part of the screen the layout covers.
+  const float s = m.contentScale;
+  const int x0 = static_cast<int>(std::floor((m.shown.xMin - m.screenOriginX) * s));
+  const int y0 = static_cast<int>(std::floor((m.shown.yMin - m.screenOriginY) * s));
+  const int x1 = static_cast<int>(std::ceil((m.shown.xMax - m.screenOriginX) * s));
+  const int y1 = static_cast<int>(std::ceil((m.shown.yMax - m.screenOriginY) * s));
+  const int w = impl_->outW, h = impl_->outH;
+  if (x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h) return;
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  const SDL_Rect bars[4] = {{0, 0, w, std::max(0, y0)},
+                            {0, y1, w, std::max(0, h - y1)},
+                            {0, 0, std::max(0, x0), h},
+                            {x1, 0, std::max(0, w - x1), h}};
+  for (const SDL_Rect& b : bars)
+    if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r_, &b);
+}
 
 void Renderer::drawImage(const std::string& file, float w, float h, const Affine& t, float alpha,
                          const Color& tint) {
   if (!r_) return;
-  float density = 1;
-  std::string key = file + (impl_->scale >= 2 ? "@2" : "@1");
-  auto it = impl_->images.find(key);
-  if (it == impl_->images.end()) {
-    Impl::Tex tx;
-    std::string path = chooseFile(file, impl_->scale, density);
-    if (SDL_Surface* s = IMG_Load(path.c_str())) {
-      tx.tex = SDL_CreateTextureFromSurface(r_, s);
-      tx.w = s->w;
-      tx.h = s->h;
-      tx.density = density;
-      SDL_FreeSurface(s);
-      if (tx.tex) SDL_SetTextureBlendMode(tx.tex, SDL_BLENDMODE_BLEND);
-    }
-    if (!tx.tex) noteMissingImage(file);
-    it = impl_->images.emplace(key, tx).first;
-  }
-  const Impl::Tex& tx = it->second;
-  Affine m = impl_->view * t;
-  if (!tx.tex) {
+  Impl& I = *impl_;
+  Affine m = I.view * t;
+  // Wholly off screen: nothing to decode or draw.
+  if (!Impl::onScreen(boxOf(0, 0, w, h, m), I.outW, I.outH)) return;
+  Impl::Entry& e = I.want(I.imageKey(file), file, nullptr);
+  if (!I.ready(e) || !e.picture.tex) {
     placeholder(r_, 0, 0, w, h, m, alpha);
     return;
   }
-  SDL_Rect src{0, 0, tx.w, tx.h};
-  texturedQuad(r_, tx.tex, tx.w, tx.h, src, 0, 0, w, h, m, toSdl(tint, alpha), impl_->outW, impl_->outH);
+  SDL_Rect src{0, 0, e.picture.w, e.picture.h};
+  I.quad(e.picture, src, 0, 0, w, h, m, toSdl(tint, alpha));
 }
 
 void Renderer::drawSpriteFrame(const Sprite& s, const Affine& t, float alpha) {
   if (!r_) return;
+  Impl& I = *impl_;
   const ImageSheet& sheet = *s.sheet();
-  // Which file a sheet reads is decided once per renderer and scale; no file look-up per frame.
-  // The same file cut into other frames is another sheet.
-  char layoutBuf[48];
-  std::snprintf(layoutBuf, sizeof layoutBuf, "#%dx%dx%d", sheet.frameWidth(), sheet.frameHeight(),
-                sheet.numFrames());
-  const std::string layout = layoutBuf;
-  std::string sheetKey = sheet.file() + layout + (impl_->scale >= 2 ? "@2" : "@1");
-  auto known = impl_->sheets.find(sheetKey);
-  if (known == impl_->sheets.end()) {
-    float density = 1;
-    std::string cacheKey = chooseFile(sheet.file(), impl_->scale, density) + layout;
-    auto& cache = sheetCache();
-    auto it = cache.find(cacheKey);
-    if (it == cache.end()) {
-      auto sp = decodeSheet(cacheKey.substr(0, cacheKey.size() - layout.size()), density, sheet);
-      if (!sp->ok) noteMissingImage(sheet.file());
-      it = cache.emplace(cacheKey, std::move(sp)).first;
-    }
-    known = impl_->sheets.emplace(sheetKey, std::make_pair(cacheKey, it->second)).first;
-  }
-  const std::string& path = known->second.first;
-  const SheetPixels& sp = *known->second.second;
-  Affine m = impl_->view * t;
+  Affine m = I.view * t;
   float fw = static_cast<float>(sheet.frameWidth()), fh = static_cast<float>(sheet.frameHeight());
-  if (!sp.ok) {
+  if (!Impl::onScreen(boxOf(0, 0, fw, fh, m), I.outW, I.outH)) return;
+  Impl::Entry& e = I.want(I.sheetKey(sheet), sheet.file(), &sheet);
+  if (!I.ready(e)) {
     placeholder(r_, 0, 0, fw, fh, m, alpha);
     return;
   }
   int index = s.sheetFrame() - 1;
-  if (index < 0 || index >= static_cast<int>(sp.frames.size())) return;
-  const TrimmedFrame& f = sp.frames[static_cast<size_t>(index)];
-  if (!f.pixels) return;
-  auto key = std::make_pair(path, index);
-  auto ft = impl_->frames.find(key);
-  if (ft == impl_->frames.end()) {
-    Impl::Tex tx;
-    tx.tex = SDL_CreateTextureFromSurface(r_, f.pixels.get());
-    tx.w = f.pixels->w;
-    tx.h = f.pixels->h;
-    if (tx.tex) SDL_SetTextureBlendMode(tx.tex, SDL_BLENDMODE_BLEND);
-    ft = impl_->frames.emplace(key, tx).first;
-  }
-  if (!ft->second.tex) return;
+  if (index < 0 || index >= static_cast<int>(e.frames.size())) return;
+  const Impl::FrameTex& f = e.frames[static_cast<size_t>(index)];
+  if (!f.t.tex) return;
   // The sprite's size is the whole frame; only its visible part is stored, at its offset.
-  float d = sp.density;
+  float d = e.density;
   float x0 = f.ox / d, y0 = f.oy / d;
-  SDL_Rect src{0, 0, ft->second.w, ft->second.h};
-  texturedQuad(r_, ft->second.tex, ft->second.w, ft->second.h, src, x0, y0, x0 + ft->second.w / d,
-               y0 + ft->second.h / d, m, toSdl(s.fill, alpha), impl_->outW, impl_->outH);
+  SDL_Rect src{0, 0, f.t.w, f.t.h};
+  I.quad(f.t, src, x0, y0, x0 + f.t.w / d, y0 + f.t.h / d, m, toSdl(s.fill, alpha));
 }
 
 void Renderer::drawRect(float w, float h, float radius, const Affine& t, float alpha, const Color& fill,
                         const Color& stroke, float strokeWidth) {
   if (!r_) return;
-  Affine m = impl_->view * t;
+  Impl& I = *impl_;
+  Affine m = I.view * t;
   SDL_Color fc = toSdl(fill, alpha);
-  SDL_Color clear{fc.r, fc.g, fc.b, 0};
+  SDL_Color sc = toSdl(stroke, alpha);
+  const bool stroked = strokeWidth > 0 && sc.a > 0;
   bool plain = radius <= 0 && axisAligned(m);
   float unit = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));  // pixels per local unit
   float feather = unit > 0 ? 1.0f / unit : 0;
-  if (fc.a > 0) {
-    if (plain) {
-      float ax, ay, bx, by;
-      m.apply(0, 0, ax, ay);
-      m.apply(w, h, bx, by);
-      SDL_FRect rc{std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay)};
+  if (plain && fc.a > 0) {
+    float ax, ay, bx, by;
+    m.apply(0, 0, ax, ay);
+    m.apply(w, h, bx, by);
+    SDL_FRect rc{std::min(ax, bx), std::min(ay, by), std::fabs(bx - ax), std::fabs(by - ay)};
+    countArea(rc.x, rc.y, rc.x + rc.w, rc.y + rc.h, I.outW, I.outH);
+    if (fc.a < 255 && I.target) {
+      // A veil: blended straight into the target, on the very pixels SDL's fill would cover.
+      SDL_Rect area{static_cast<int>(rc.x), static_cast<int>(rc.y), std::max(static_cast<int>(rc.w), 1),
+                    std::max(static_cast<int>(rc.h), 1)};
+      if (I.directArea(area))
+        blend::fill(I.targetAt(area.x, area.y), I.target->pitch, area.w, area.h, I.targetColour(fc), fc.a,
+                    blend::Rule::FillRect);
+    } else {
       // Opaque fills need no blending, which the software renderer does pixel by pixel.
       SDL_SetRenderDrawBlendMode(r_, fc.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(r_, fc.r, fc.g, fc.b, fc.a);
       SDL_RenderFillRectF(r_, &rc);
       SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-    } else {
-      float pxRadius = radius * unit;
-      int seg = std::clamp(static_cast<int>(pxRadius / 2), 2, 16);
-      int n = radius > 0 ? seg : 1;
-      auto edge = roundedOutline(0, 0, w, h, radius, 0, n);
+    }
+  }
+  // The outlines as triangles: the fill (rounded or turned), its feathered edge, and the stroke.
+  const float pxRadius = radius * unit;
+  const int fillSeg = radius > 0 ? std::clamp(static_cast<int>(pxRadius / 2), 2, 16) : 1;
+  const int strokeSeg = radius > 0 ? std::clamp(static_cast<int>((radius + strokeWidth) * unit / 2), 2, 16) : 1;
+  auto shape = [&] {
+    if (!plain && fc.a > 0) {
+      SDL_Color clear{fc.r, fc.g, fc.b, 0};
+      auto edge = roundedOutline(0, 0, w, h, radius, 0, fillSeg);
       fillPolygon(r_, edge, m, fc);
       // A pixel-wide band fading out smooths curved and slanted edges.
-      if (strokeWidth <= 0) fillRing(r_, roundedOutline(0, 0, w, h, radius, feather, n), edge, m, fc, &clear);
+      if (strokeWidth <= 0)
+        fillRing(r_, roundedOutline(0, 0, w, h, radius, feather, fillSeg), edge, m, fc, &clear);
     }
-  }
-  SDL_Color sc = toSdl(stroke, alpha);
-  if (strokeWidth > 0 && sc.a > 0) {
-    // The stroke is centred on the edge, half inside and half outside.
-    float pxRadius = (radius + strokeWidth) * unit;
-    int seg = radius > 0 ? std::clamp(static_cast<int>(pxRadius / 2), 2, 16) : 1;
-    auto outer = roundedOutline(0, 0, w, h, radius, strokeWidth / 2, seg);
-    fillRing(r_, outer, roundedOutline(0, 0, w, h, radius, -strokeWidth / 2, seg), m, sc);
-    if (!plain) {
-      SDL_Color sclear{sc.r, sc.g, sc.b, 0};
-      fillRing(r_, roundedOutline(0, 0, w, h, radius, strokeWidth / 2 + feather, seg), outer, m, sc, &sclear);
+    if (stroked) {
+      // The stroke is centred on the edge, half inside and half outside.
+      auto outer = roundedOutline(0, 0, w, h, radius, strokeWidth / 2, strokeSeg);
+      fillRing(r_, outer, roundedOutline(0, 0, w, h, radius, -strokeWidth / 2, strokeSeg), m, sc);
+      if (!plain) {
+        SDL_Color sclear{sc.r, sc.g, sc.b, 0};
+        fillRing(r_, roundedOutline(0, 0, w, h, radius, strokeWidth / 2 + feather, strokeSeg), outer, m, sc,
+                 &sclear);
+      }
     }
+  };
+  if (plain && !stroked) return;
+  // A large upright rounded fill: SDL's triangles blend through a scratch surface each, so only the
+  // border is left to them (clipped to it) and the inside, one colour, is blended straight into the
+  // target as SDL would have blended it.
+  SDL_Rect inside{0, 0, 0, 0};
+  if (I.target && !plain && fc.a > 0 && axisAligned(m)) {
+    PixelBox b = boxOf(0, 0, w, h, m);
+    const float corner = pxRadius + 2, side = (stroked ? strokeWidth / 2 * unit : 0) + 2;
+    auto box = [](float x0, float y0, float x1, float y1) {
+      SDL_Rect rc{static_cast<int>(std::ceil(x0)), static_cast<int>(std::ceil(y0)), 0, 0};
+      rc.w = std::max(0, static_cast<int>(std::floor(x1)) - rc.x);
+      rc.h = std::max(0, static_cast<int>(std::floor(y1)) - rc.y);
+      return rc;
+    };
+    SDL_Rect wide = box(b.minX + std::max(corner, side), b.minY + side, b.maxX - std::max(corner, side), b.maxY - side);
+    SDL_Rect tall = box(b.minX + side, b.minY + std::max(corner, side), b.maxX - side, b.maxY - std::max(corner, side));
+    inside = wide.w * wide.h >= tall.w * tall.h ? wide : tall;
+    if (inside.w * inside.h < 64 * 64) inside = SDL_Rect{0, 0, 0, 0};
   }
+  if (inside.w <= 0) {
+    shape();
+    return;
+  }
+  const bool hadClip = SDL_RenderIsClipEnabled(r_) == SDL_TRUE;
+  SDL_Rect saved{0, 0, I.outW, I.outH};
+  if (hadClip) SDL_RenderGetClipRect(r_, &saved);
+  PixelBox b = boxOf(0, 0, w, h, m);
+  const int grow = static_cast<int>(std::ceil((stroked ? strokeWidth : 0) * unit + 2 * feather * unit)) + 2;
+  const int bx0 = static_cast<int>(std::floor(b.minX)) - grow, by0 = static_cast<int>(std::floor(b.minY)) - grow;
+  const int bx1 = static_cast<int>(std::ceil(b.maxX)) + grow, by1 = static_cast<int>(std::ceil(b.maxY)) + grow;
+  const SDL_Rect strips[4] = {{bx0, by0, bx1 - bx0, inside.y - by0},
+                              {bx0, inside.y + inside.h, bx1 - bx0, by1 - (inside.y + inside.h)},
+                              {bx0, inside.y, inside.x - bx0, inside.h},
+                              {inside.x + inside.w, inside.y, bx1 - (inside.x + inside.w), inside.h}};
+  for (const SDL_Rect& strip : strips) {
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&strip, &saved, &part)) continue;
+    SDL_RenderSetClipRect(r_, &part);
+    shape();
+  }
+  SDL_RenderSetClipRect(r_, hadClip ? &saved : nullptr);
+  SDL_Rect area = inside;
+  // The triangles' scratch surfaces are ARGB8888, blended onto the target by SDL's per-pixel blit.
+  const blend::Rule rule = I.target->format->format == SDL_PIXELFORMAT_XRGB8888 ? blend::Rule::BlitSameOrder
+                                                                                 : blend::Rule::BlitSwapped;
+  if (I.directArea(area))
+    blend::fill(I.targetAt(area.x, area.y), I.target->pitch, area.w, area.h, I.targetColour(fc), fc.a, rule);
 }
 
 void Renderer::drawText(const Text& text, const Affine& t, float alpha) {
@@ -661,7 +1048,6 @@ void Renderer::drawText(const Text& text, const Affine& t, float alpha) {
         tx.w = s->w;
         tx.h = s->h;
         SDL_FreeSurface(s);
-        if (tx.tex) SDL_SetTextureBlendMode(tx.tex, SDL_BLENDMODE_BLEND);
       }
       it = impl_->texts.emplace(key, tx).first;
     }
@@ -676,10 +1062,58 @@ void Renderer::drawText(const Text& text, const Affine& t, float alpha) {
     for (const Pass& p : passes) {
       Color c = p.c;
       if (p.dy != 0) c.a *= text.fill.a;
-      texturedQuad(r_, tx.tex, tx.w, tx.h, src, left, top + p.dy, left + lw, top + p.dy + lh, m,
-                   toSdl(c, alpha), impl_->outW, impl_->outH);
+      impl_->quad(tx, src, left, top + p.dy, left + lw, top + p.dy + lh, m, toSdl(c, alpha));
     }
   }
+}
+
+
+namespace {
+
+// Whether the renderer draws through a graphics driver that rasterises on the processor.
+bool rasterisesInSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0) return false;
+  if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+  if (std::strncmp(info.name, "opengl", 6) != 0) return false;  // "opengl" and "opengles2"
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  if (!getString) return false;
+  const auto* name = reinterpret_cast<const char*>(getString(0x1F01));  // GL_RENDERER
+  if (!name) return false;
+  for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"})
+    if (std::strstr(name, soft)) return true;
+  return false;
+}
+
+}  // namespace
+
+// No graphics device at all: then the only driver there could be rasterises in software, and
+// making its context alone takes longer than the whole first frame should.
+bool noGraphicsDevice() {
+#ifdef __linux__
+  struct stat st;
+  return ::stat("/dev/dri", &st) != 0;
+#else
+  return false;
+#endif
+}
+
+SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  SDL_Renderer* r = nullptr;
+  if (chosen || !noGraphicsDevice())
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (r && !chosen && rasterisesInSoftware(r)) {
+    SDL_DestroyRenderer(r);
+    r = nullptr;
+  }
+  if (!r) {
+    // Straight into the window's own framebuffer, not through a texture of another renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  return r;
 }
 
 }  // namespace pv

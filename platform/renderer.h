@@ -1,9 +1,19 @@
 #pragma once
-// Draws the display list with an SDL renderer (accelerated in the window, software for screenshots
-// and benchmarks). Textures are cached per renderer; images prefer their "_2x" file at content
-// scale >= 2; a missing file is drawn as a visible placeholder (magenta cross) and logged once.
+// Draws the display list with an SDL renderer (accelerated in the window where there is a graphics
+// driver, software for screenshots and benchmarks, and in the window where the only driver
+// rasterises in software).
+//
+// Pictures: images prefer their "_2x" file at content scale >= 2; a missing file is drawn as a
+// visible placeholder (magenta cross) and logged once. Each picture and sprite sheet is decoded once
+// (sheets cut into trimmed frames) and kept only as the renderer's textures, never twice. Decoding
+// runs on a few worker threads: each frame, the pictures of every object on or near the screen
+// (hidden ones too, as they may show at any moment) start decoding before anything is drawn, and a
+// draw waits only for its own picture. Pictures wholly off screen are not decoded to be drawn.
+// Textures not drawn or wanted for a while are let go once they exceed the texture budget. Pictures
+// without any transparent pixel are drawn without blending at full opacity.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -11,6 +21,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Window;
 struct _TTF_Font;
 
 namespace pv {
@@ -20,8 +31,14 @@ class Sprite;
 
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* r);
+  // surface: the surface a software renderer draws into (screenshots, benchmarks), null for a
+  // window's renderer (it asks the window). Pictures are then kept in the format it copies fastest,
+  // and the renderer draws some things straight into it, bit for bit as SDL would, only faster.
+  // The surface must outlive the renderer.
+  explicit Renderer(SDL_Renderer* r, SDL_Surface* surface = nullptr);
   ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
   // Draws the whole stage (bars outside the content area black) and presents nothing.
   void drawStage(Stage& stage);
 
@@ -36,12 +53,32 @@ class Renderer {
   SDL_Renderer* sdl() const { return r_; }
   float pixelScale() const;
 
+  // What the last drawStage drew: draw calls and the output pixels they covered (each clipped to
+  // the output; overlapping draws count every time). For benchmarks.
+  struct DrawStats {
+    int draws = 0;
+    double pixels = 0;
+  };
+  const DrawStats& lastDrawStats() const;
+
+  // Bytes held by picture and sheet textures, and the budget above which those not wanted lately go.
+  std::size_t textureBytes() const;
+  void setTextureBudget(std::size_t bytes);
+  static constexpr std::size_t kDefaultTextureBudget = 48u << 20;
+
  private:
   void drawBars(const ScreenMetrics& m);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   SDL_Renderer* r_;
 };
+
+// The renderer a window draws with: accelerated with vertical sync where there is a graphics driver;
+// SDL's software renderer, straight into the window, where there is no graphics device or the only
+// driver rasterises in software (it is as fast there, starts at once and keeps no second copy of
+// every texture).
+// SDL_RENDER_DRIVER, when set, is obeyed as SDL obeys it. Null when no renderer could be made.
+SDL_Renderer* createWindowRenderer(SDL_Window* window);
 
 // Fonts of the resources ("Ackbar" -> resources/Ackbar.ttf, else .otf), opened once per pixel size
 // and kept for the run. A missing font writes one console line and falls back to a system font; with
@@ -51,12 +88,5 @@ _TTF_Font* openFont(const std::string& font, int pixelSize);
 void measureLine(const std::string& font, int pixelSize, const std::string& line, int& w, int& h);
 // Distance between the tops of two lines, pixels.
 int lineSkip(const std::string& font, int pixelSize);
-
-// Memory held by decoded sprite sheets (their trimmed frames, CPU side), and what the same frames
-// would take untrimmed; for benchmarks and memory reports.
-struct SpriteCacheStats {
-  std::size_t sheets = 0, frames = 0, trimmedBytes = 0, fullBytes = 0;
-};
-SpriteCacheStats spriteCacheStats();
 
 }  // namespace pv

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/script.h"
 #include "platform/sprite.h"
 
 namespace pv {
@@ -19,6 +20,7 @@ Runtime::~Runtime() {
   enterFrame_.clear();
   posts_.clear();
   audio.close();
+  releaseScreenshots();
 }
 
 std::string Runtime::resourcePath(const std::string& file) const {

@@ -1,4 +1,6 @@
-// Screenshots of the stage: drawn with SDL's software renderer, so no display is needed.
+// Screenshots of the stage: drawn with SDL's software renderer, so no display is needed. The
+// renderer and its decoded pictures are kept for the runtime's life, so a run of screenshots
+// decodes each picture once.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fcntl.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/log.h"
@@ -45,6 +48,25 @@ SDL_RWops* newStringOutput(std::string& bytes) {
   return rw;
 }
 
+// No alpha channel: a screenshot is opaque, and blending onto it takes the blitter's fast path.
+constexpr std::uint32_t kShotFormat = SDL_PIXELFORMAT_XBGR8888;
+
+struct ShotTarget {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdl = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  ~ShotTarget() {
+    renderer.reset();
+    if (sdl) SDL_DestroyRenderer(sdl);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+std::unique_ptr<ShotTarget>& shotTarget() {
+  static std::unique_ptr<ShotTarget> t;
+  return t;
+}
+
 // Writes bytes as the file at path; "" or the system's reason. A regular file left half written
 // is removed.
 std::string writeFileChecked(const std::string& path, const std::string& bytes) {
@@ -64,37 +86,37 @@ std::string writeFileChecked(const std::string& path, const std::string& bytes) 
 }
 }  // namespace
 
+void releaseScreenshots() { shotTarget().reset(); }
+
 bool screenshot(const std::string& path, std::string* why) {
   auto fail = [&](const std::string& reason) {
     print("Couldn't write screenshot " + path + ": " + reason);
     if (why) *why = reason;
     return false;
   };
-  // The screen's own size: 960 x 640 unless --screen-size or a `resize` line gave another.
+  // The screen's own size: 960 x 640 unless --screen-size or a `resize` line gave another. The kept
+  // target is made anew only when that size changes.
   const ScreenMetrics& screen = rt().stage.screen ? *rt().stage.screen : rt().stage.metrics;
   const int w = std::max(1, screen.pixelWidth), h = std::max(1, screen.pixelHeight);
-  // No alpha channel: a screenshot is opaque, and blending onto it takes the blitter's fast path.
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XBGR8888);
-  if (!surface) return fail(SDL_GetError());
-  SDL_Renderer* sr = SDL_CreateSoftwareRenderer(surface);
-  if (!sr) {
-    SDL_FreeSurface(surface);
-    return fail(SDL_GetError());
+  auto& t = shotTarget();
+  if (t && (t->surface->w != w || t->surface->h != h)) t.reset();
+  if (!t) {
+    auto made = std::make_unique<ShotTarget>();
+    made->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kShotFormat);
+    if (made->surface) made->sdl = SDL_CreateSoftwareRenderer(made->surface);
+    if (!made->sdl) return fail(SDL_GetError());
+    made->renderer = std::make_unique<Renderer>(made->sdl, made->surface);
+    t = std::move(made);
   }
-  {
-    Renderer r(sr);
-    r.drawStage(rt().stage);
-    SDL_RenderFlush(sr);
-  }
-  SDL_DestroyRenderer(sr);
+  t->renderer->drawStage(rt().stage);
+  SDL_RenderFlush(t->sdl);
   // Encoded in memory first: SDL's file output does not report a failed flush or close (a full
   // disk), so the file is written here, where every error is seen.
   std::string png;
   SDL_RWops* out = newStringOutput(png);
-  const bool encoded = out && IMG_SavePNG_RW(surface, out, 1) == 0;
-  SDL_FreeSurface(surface);
-  if (!encoded) return fail(SDL_GetError());
+  if (!out || IMG_SavePNG_RW(t->surface, out, 1) != 0) return fail(SDL_GetError());
   if (std::string err = writeFileChecked(path, png); !err.empty()) return fail(err);
   return true;
 }
+
 }  // namespace pv

@@ -40,5 +40,8 @@ ScriptRunner& scriptRunner();
 // `resize` line set another) with the software renderer.
 // False on any failure (the reason in *why when given; a half-written file is removed).
 bool screenshot(const std::string& path, std::string* why = nullptr);
+// Frees what screenshots keep between calls (their renderer and decoded pictures); the runtime
+// does so when it goes.
+void releaseScreenshots();
 
 }  // namespace pv

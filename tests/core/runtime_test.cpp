@@ -3,6 +3,8 @@
 #include <cmath>
 #include <memory>
 
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include "core/config.h"
@@ -416,11 +418,13 @@ class SoundTest : public RuntimeTest {
       coretest::writeFile(res.file(game::soundFile(key)), silentWav(300));
     pv::rt().resourceDir = res.path();
     pv::rt().audio.open(true);
+    pv::setAudioRecording(true);
     game::sounds.clear();
     game::loadSounds();
     game::availableChannel = 0;
   }
   void TearDown() override {
+    pv::setAudioRecording(false);
     game::sounds.clear();
     game::sfx = 1;
     game::music = 1;
@@ -503,7 +507,20 @@ TEST_F(RuntimeTest, ShippedSoundsAndConfettiLoad) {
   game::sounds.clear();
   game::loadSounds();
   ASSERT_EQ(game::sounds.size(), 11u);
-  for (const auto& [key, id] : game::sounds) EXPECT_GT(pv::rt().audio.lengthMs(id), 0) << key;
+  // Headless nothing is decoded: each length comes from the file's header and must be what a
+  // decoder makes of the file, or channels would free at other times than in the window.
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0);
+  ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024), 0);
+  for (const auto& [key, id] : game::sounds) {
+    EXPECT_GT(pv::rt().audio.lengthMs(id), 0) << key;
+    Mix_Chunk* decoded = Mix_LoadWAV((std::string(PANTOVIA_RESOURCES) + "/" + game::soundFile(key)).c_str());
+    ASSERT_NE(decoded, nullptr) << key;
+    EXPECT_EQ(pv::rt().audio.lengthMs(id), std::int64_t(decoded->alen) / 4 * 1000 / 44100) << key;
+    Mix_FreeChunk(decoded);
+  }
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   game::sounds.clear();
 
   auto em = game::particleDesigner::emitterFromFile("confetti.json");

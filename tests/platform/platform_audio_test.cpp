@@ -1,6 +1,8 @@
 // The silent, recording mixer: channels stay busy for a sound's length on the virtual clock.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -45,8 +47,10 @@ class AudioTest : public ::testing::Test {
     pv::resetRuntime();
     pv::rt().resourceDir = dir.string();
     pv::rt().audio.open(true);
+    pv::setAudioRecording(true);
   }
   void TearDown() override {
+    pv::setAudioRecording(false);
     pv::resetRuntime();
     std::filesystem::remove_all(dir);
   }
@@ -108,6 +112,109 @@ TEST_F(AudioTest, MissingFilePlaysNothingAndSaysSo) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(lines[0].rfind("Couldn't load sound: sfx_missing.mp3", 0), 0u);
   EXPECT_TRUE(pv::rt().audio.records().empty());
+}
+
+TEST_F(AudioTest, NothingIsRecordedUnlessAsked) {
+  // A long session must not keep a log of every sound it ever played.
+  pv::setAudioRecording(false);
+  pv::Audio& a = pv::rt().audio;
+  pv::SoundId tap = a.loadSound("sfx_tap.wav");
+  int ch = a.play(tap, 0, -1);
+  a.pause(ch);
+  a.resume(ch);
+  a.stop(ch);
+  EXPECT_TRUE(a.records().empty());
+  EXPECT_FALSE(a.isPlaying(ch));
+  pv::setAudioRecording(true);
+  a.play(tap);
+  ASSERT_EQ(a.records().size(), 1u);
+  EXPECT_EQ(a.records()[0].op, "play");
+}
+
+TEST_F(AudioTest, OneStreamAtATime) {
+  // The mixer plays one music stream: starting a second frees the first one's channel.
+  pv::Audio& a = pv::rt().audio;
+  pv::SoundId menu = a.loadStream("sfx_tap.wav");
+  writeWav((dir / "track.wav").string(), 300);
+  pv::SoundId game = a.loadStream("track.wav");
+  pv::SoundId fx = a.loadSound("track.wav");
+  EXPECT_NE(game, fx) << "a stream and an effect of one file are two sounds";
+  int first = a.play(menu, 0, -1);
+  int second = a.play(game, 0, -1);
+  EXPECT_NE(first, second);
+  EXPECT_FALSE(a.isPlaying(first));
+  EXPECT_TRUE(a.isPlaying(second));
+  EXPECT_EQ(a.lengthMs(game), 300);
+  EXPECT_EQ(a.play(fx, second), second) << "an effect on the stream's channel replaces it";
+  pv::rt().advance(400);
+  EXPECT_FALSE(a.isPlaying(second));
+}
+
+TEST_F(AudioTest, OnADeviceMusicStreamsAndEffectsDecodeWhenPlayed) {
+  // SDL's dummy driver is a device here: the mixer really plays, on its own thread.
+  pv::Audio& a = pv::rt().audio;
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  ASSERT_TRUE(a.open(false));
+  ASSERT_FALSE(a.silent());
+  writeWav((dir / "track.wav").string(), 2000);
+  pv::SoundId track = a.loadStream("track.wav");
+  pv::SoundId tap = a.loadSound("sfx_tap.wav");
+  EXPECT_EQ(a.lengthMs(track), 2000);
+  int music = a.play(track, 3, -1);
+  ASSERT_EQ(music, 3);
+  EXPECT_TRUE(a.isPlaying(3));
+  EXPECT_EQ(a.findFreeChannel(), 1);
+  int fx = a.play(tap);
+  EXPECT_EQ(fx, 1);
+  a.pause(music);
+  EXPECT_TRUE(a.isPaused(music));
+  EXPECT_FALSE(a.isPlaying(music));
+  a.resume(music);
+  EXPECT_TRUE(a.isPlaying(music));
+  a.stop(music);
+  a.stop(fx);
+  EXPECT_FALSE(a.isPlaying(music));
+  EXPECT_FALSE(a.isPlaying(fx));
+  // A file that turns out undecodable only at its first play plays nothing, and says so once.
+  std::vector<std::string> lines;
+  pv::setPrintSink([&](const std::string& l) { lines.push_back(l); });
+  {
+    std::ofstream bad(dir / "bad.wav", std::ios::binary);
+    bad << "RIFF\x24\0\0\0WAVEfmt \x10\0\0\0\x09\0\x01\0\x22\x56\0\0\x44\xac\0\0\x02\0\x10\0data\x10\0\0\0";
+    bad << std::string(16, '\0');
+  }
+  pv::SoundId bad = a.loadSound("bad.wav");
+  EXPECT_EQ(a.play(bad), 0);
+  EXPECT_EQ(a.play(bad), 0);
+  pv::setPrintSink(nullptr);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+              return l.rfind("Couldn't load sound: bad.wav", 0) == 0;
+            }),
+            1);
+  a.close();
+}
+
+TEST_F(AudioTest, ADeviceOpenedInTheBackgroundTakesOverThePlayingMusic) {
+  pv::Audio& a = pv::rt().audio;
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  a.openInBackground();
+  writeWav((dir / "track.wav").string(), 2000);
+  pv::SoundId track = a.loadStream("track.wav");
+  pv::SoundId tap = a.loadSound("sfx_tap.wav");
+  // Silent until the device is there: the music's channel is kept all the same.
+  int music = a.play(track, 2, -1);
+  int fx = a.play(tap);
+  ASSERT_EQ(music, 2);
+  for (int i = 0; i < 5000 && a.silent(); ++i) {
+    pv::rt().frame();
+    if (a.silent()) ::usleep(1000);
+  }
+  ASSERT_FALSE(a.silent());
+  EXPECT_TRUE(a.isPlaying(music));
+  EXPECT_FALSE(a.isPlaying(fx)) << "an effect under way is not caught up";
+  a.stop(music);
+  EXPECT_FALSE(a.isPlaying(music));
+  a.close();
 }
 
 TEST_F(AudioTest, AllChannelsBusyMeansNoChannel) {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/log.h"
+#include "platform/renderer.h"
 #include "platform/runtime.h"
 #include "platform/script.h"
 #include "platform/sprite.h"
@@ -145,6 +146,68 @@ TEST_F(ScreenshotTest, RotationAndMirroring) {
   expectPixel(200 + 30, 320, kWhite);   // (115, 160): the bar is only 10 wide
   expectPixel(600 - 20, 320, kGreen);   // left of centre
   expectPixel(600 + 20, 320, kRed);
+}
+
+TEST_F(ScreenshotTest, TurnedPicturesLandWhereTheyTurnTo) {
+  auto bg = pv::newRect(240, 160, 480, 320, &layer());
+  bg->setFillColor(1, 1, 1);
+  // Red on the left half, green on the right: a quarter turn clockwise puts red on top.
+  writePng("art/half.png", 40, 20, 0xFF0000FF, SDL_Rect{20, 0, 20, 20}, 0x00FF00FF);
+  auto quarter = pv::newImage("art/half.png", 40, 20, &layer());
+  quarter->x = 100;
+  quarter->y = 160;
+  quarter->rotation = 90;
+  // A large picture (drawn by the renderer's own turned copy on the software renderer), turned half.
+  writePng("art/big.png", 300, 100, 0x0000FFFF, SDL_Rect{0, 0, 150, 100}, 0xFF0000FF);
+  auto half = pv::newImage("art/big.png", 300, 100, &layer());
+  half->x = 320;
+  half->y = 160;
+  half->rotation = 180;
+  take();
+  expectPixel(200, 320 - 30, kRed);  // (100, 145)
+  expectPixel(200, 320 + 30, kGreen);
+  expectPixel(200 - 30, 320, kWhite);  // only 20 wide once turned
+  expectPixel(2 * 320 - 100, 320, kBlue);  // the red left half is on the right now
+  expectPixel(2 * 320 + 100, 320, kRed);
+  expectPixel(2 * 320, 320 - 120, kWhite);  // (320, 100): above it
+}
+
+TEST_F(ScreenshotTest, TexturesNotWantedLatelyGoOnceOverTheBudget) {
+  // Pictures shown one after another, each long enough to be let go of, under a budget of about
+  // two of them: the bytes held stay within it, and a picture let go draws again as before.
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_XBGR8888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(sdl, nullptr);
+  {
+    pv::Renderer r(sdl, surface);
+    const std::size_t onePicture = 100 * 100 * 4;  // the 1x file, drawn twice its size
+    r.setTextureBudget(2 * onePicture + onePicture / 2);
+    const Uint32 colours[] = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFF00FF, 0x00FFFFFF, 0xFF00FFFF};
+    for (int i = 0; i < 6; ++i) writePng("art/p" + std::to_string(i) + ".png", 100, 100, colours[i]);
+    auto centre = [&] {
+      SDL_RenderFlush(sdl);
+      const Uint8* p = static_cast<const Uint8*>(surface->pixels) + 320 * surface->pitch + 480 * 4;
+      return Rgb{p[0], p[1], p[2]};
+    };
+    for (int round = 0; round < 2; ++round) {
+      for (int i = 0; i < 6; ++i) {
+        layer().removeAll();
+        auto img = pv::newImageNatural("art/p" + std::to_string(i) + ".png", &layer());
+        img->x = 240;
+        img->y = 160;
+        for (int f = 0; f < 100; ++f) r.drawStage(pv::rt().stage);
+        EXPECT_LE(r.textureBytes(), 3 * onePicture) << "round " << round << " picture " << i;
+        const Rgb want{int(colours[i] >> 24), int((colours[i] >> 16) & 0xFF), int((colours[i] >> 8) & 0xFF)};
+        const Rgb got = centre();
+        EXPECT_EQ(got.r, want.r);
+        EXPECT_EQ(got.g, want.g);
+        EXPECT_EQ(got.b, want.b);
+      }
+    }
+    layer().removeAll();
+  }
+  SDL_DestroyRenderer(sdl);
+  SDL_FreeSurface(surface);
 }
 
 TEST_F(ScreenshotTest, DoubleResolutionFileAndMissingPlaceholder) {

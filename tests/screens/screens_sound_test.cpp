@@ -76,7 +76,9 @@ TEST(SoundSwitches, AreObeyedAndADiscardedShopResumesTheMusicItPaused) {
   pv::registerPlatformOptions();
   pv::registerServiceOptions();
   game::registerGameOptions();
+  pv::setAudioRecording(true);
   ASSERT_EQ(pv::runApp(static_cast<int>(argv.size()), argv.data(), [] { game::startup(); }), 0);
+  pv::setAudioRecording(false);
 
   using V = std::vector<std::string>;
   EXPECT_EQ(captured["start"], V({"play track_pv_menu.mp3 loop"}));

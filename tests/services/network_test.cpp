@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fixture.h"
+#include "platform/timer.h"
 
 namespace {
 
@@ -73,6 +74,53 @@ TEST_F(ProbeTest, FullAcceptQueueTimesOut) {
   ASSERT_EQ(::poll(&first, 1, 30000), 1);
   EXPECT_FALSE(pv::probeConnection("127.0.0.1", l.port, 300));
   for (int fd : fillers) ::close(fd);
+}
+
+// Steps frames (with short pauses for the probe's thread) until `answered` or a generous bound.
+void framesUntil(const bool& answered) {
+  for (int i = 0; i < 5000 && !answered; ++i) {
+    pv::rt().frame();
+    if (!answered) ::usleep(2000);
+  }
+}
+
+TEST_F(ProbeTest, WithoutBlockingTheAnswerComesInALaterFrame) {
+  Listener up(8), hole(0);
+  ASSERT_GT(up.port, 0);
+  ASSERT_GT(hole.port, 0);
+  std::vector<int> fillers;
+  for (int i = 0; i < 4; ++i) fillers.push_back(connectLoopback(hole.port));
+  ::usleep(50 * 1000);
+  struct Case {
+    int port;
+    bool expect;
+  };
+  for (Case c : {Case{up.port, true}, Case{hole.port, false}}) {
+    bool answered = false, result = !c.expect;
+    pv::probeConnectionAsync("127.0.0.1", c.port, 300, [&](bool r) {
+      answered = true;
+      result = r;
+    });
+    EXPECT_FALSE(answered) << "the answer never comes inside the call";
+    framesUntil(answered);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(result, c.expect) << c.port;
+  }
+  for (int fd : fillers) ::close(fd);
+}
+
+TEST_F(ProbeTest, AnAnswerForACancelledOwnerIsDropped) {
+  Listener up(8);
+  bool answered = false, other = false;
+  {
+    pv::OwnerScope scope(4242);
+    pv::probeConnectionAsync("127.0.0.1", up.port, 1000, [&](bool) { answered = true; });
+  }
+  pv::rt().cancelOwner(4242);
+  pv::probeConnectionAsync("127.0.0.1", up.port, 1000, [&](bool) { other = true; });
+  framesUntil(other);
+  EXPECT_TRUE(other);
+  EXPECT_FALSE(answered);
 }
 
 TEST_F(ProbeTest, SettingsAndOffline) {

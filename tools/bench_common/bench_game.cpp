@@ -1,0 +1,278 @@
+// What the benchmarks share; see bench_game.h.
+#include "tools/bench_common/bench_game.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <cstring>
+#include <fstream>
+#include <vector>
+
+#include "core/globals.h"
+#include "core/startup.h"
+#include "platform/app.h"
+#include "platform/clock.h"
+#include "platform/options.h"
+#include "platform/runtime.h"
+#include "platform/services.h"
+#include "platform/timer.h"
+#include "restaurants/restaurants.h"
+
+extern char** environ;
+
+namespace bench {
+
+double nowMs() {
+  using namespace std::chrono;
+  return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+double peakRssMb() {
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  return static_cast<double>(ru.ru_maxrss) / 1024.0;
+}
+
+double rssMb() {
+  std::ifstream in("/proc/self/statm");
+  long pages = 0, resident = 0;
+  in >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
+}
+
+double copyMs(double pixels) {
+  static double nsPerPixel = [] {
+    const std::size_t n = 960 * 640;
+    std::vector<std::uint32_t> a(n, 0x12345678u), b(n, 0);
+    const int kRounds = 200;
+    double best = 1e9;
+    for (int k = 0; k < 5; ++k) {
+      double t0 = nowMs();
+      for (int i = 0; i < kRounds; ++i) {
+        std::memcpy(i % 2 ? a.data() : b.data(), i % 2 ? b.data() : a.data(), n * 4);
+      }
+      best = std::min(best, (nowMs() - t0) * 1e6 / (static_cast<double>(kRounds) * n));
+    }
+    return best;
+  }();
+  return pixels * nsPerPixel / 1e6;
+}
+
+bool startGame(const std::vector<std::string>& args, bool window) {
+  std::vector<std::string> all = {"pantovia"};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  pv::AppConfig& c = pv::appConfig();
+  c.resourceDir = PANTOVIA_RESOURCES;
+  pv::registerPlatformOptions();
+  pv::registerServiceOptions();
+  game::registerGameOptions();
+  game::registerRestaurantOptions();
+  if (!pv::options().parse(static_cast<int>(argv.size()), argv.data())) return false;
+  if (!window) setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "couldn't start SDL: %s\n", SDL_GetError());
+    return false;
+  }
+  IMG_Init(IMG_INIT_PNG);
+  TTF_Init();
+  // The same set-up as the headless program (platform/app.cpp), without its script run.
+  pv::resetRuntime();
+  pv::Runtime& r = pv::rt();
+  r.headless = true;
+  r.resourceDir = c.resourceDir;
+  r.random.seed(c.seed);
+  std::int64_t epoch = 0;
+  if (!c.startTime.empty()) pv::parseLocalDateTime(c.startTime, epoch);
+  r.clock.setEpochStartMs(epoch);
+  r.audio.open(true);
+  {
+    pv::OwnerScope scope(pv::kProgramOwner);
+    game::startup();
+    game::applyStartLevel();
+  }
+  r.scenes.flushDeferred();
+  return true;
+}
+
+void stopGame() { pv::shutdownRuntime(); }
+
+double stepFrame() {
+  double t0 = nowMs();
+  pv::rt().frame();
+  return nowMs() - t0;
+}
+
+namespace {
+struct P {
+  float x, y;
+};
+// Kitchen places of the burger layout (see the shift tests).
+constexpr P kBreadL{200, 300}, kBreadR{272, 300}, kMeatL{360, 295}, kMeatR{410, 295}, kGrill1{356, 230},
+    kSausage1{432, 230}, kBurger1{212, 208}, kHotdog1{293, 210}, kTap2{70, 135}, kCup2{72, 193}, kFryer{110, 290},
+    kFries1{158, 188}, kLettuce{387, 183}, kGarnishL{380, 199}, kGarnishR{420, 199}, kKetchup{340, 173},
+    kTrash{40, 290};
+constexpr P kZones[3] = {{75, 80}, {240, 80}, {410, 80}};
+
+void touch(pv::TouchPhase ph, P p) {
+  pv::rt().stage.touch(ph, p.x, p.y);
+  pv::rt().scenes.flushDeferred();
+}
+void tap(P p) {
+  touch(pv::TouchPhase::Began, p);
+  touch(pv::TouchPhase::Ended, p);
+}
+void drag(P a, P b) {
+  touch(pv::TouchPhase::Began, a);
+  touch(pv::TouchPhase::Moved, b);
+  touch(pv::TouchPhase::Ended, b);
+}
+}  // namespace
+
+void cookRound(const Advance& advance) {
+  for (P p : {kBreadL, kBreadR, kMeatL, kMeatR, kFryer, kTap2, kGarnishL, kGarnishR}) tap(p);
+  advance(5200);
+  drag(kGrill1, kBurger1);
+  drag(kLettuce, kBurger1);
+  drag(kSausage1, kHotdog1);
+  tap(kKetchup);
+  drag(kKetchup, kHotdog1);
+  for (P item : {kBurger1, kHotdog1, kCup2, kFries1})
+    for (P z : kZones) drag(item, z);
+  drag(kGrill1, kTrash);
+  drag(kSausage1, kTrash);
+}
+
+std::int64_t playShift(int level, const Advance& advance) {
+  pv::Runtime& r = pv::rt();
+  game::which_resto = 1;
+  game::cur_level = level;
+  const std::int64_t t0 = r.clock.nowMs();
+  r.scenes.gotoScene("game_station_1");
+  advance(4000);
+  for (int round = 0; round < 27 && !r.scenes.overlay(); ++round) cookRound(advance);
+  const std::int64_t played = r.clock.nowMs() - t0;
+  r.scenes.gotoScene("game");
+  r.scenes.removeScene("game_station_1");
+  advance(300);
+  return played;
+}
+
+LoopbackPort::LoopbackPort(bool blackHole) {
+  listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  if (listener_ < 0 || ::bind(listener_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 ||
+      ::listen(listener_, blackHole ? 0 : 64) != 0 ||
+      ::getsockname(listener_, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+    std::fprintf(stderr, "couldn't open a loopback port\n");
+    return;
+  }
+  port_ = ntohs(a.sin_port);
+  if (blackHole) {
+    // One connection nobody accepts fills a backlog of 0; later attempts get no answer at all.
+    filler_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ::connect(filler_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  }
+}
+
+LoopbackPort::~LoopbackPort() {
+  if (filler_ >= 0) ::close(filler_);
+  if (listener_ >= 0) ::close(listener_);
+}
+
+Target::Target(Kind kind) {
+  if (kind == Kind::Software) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_XBGR8888);
+    if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
+  } else {
+    window_ = SDL_CreateWindow("Pantovia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640, 0);
+    // The game window's own choice of renderer.
+    if (window_) sdl_ = pv::createWindowRenderer(window_);
+  }
+  if (!sdl_) {
+    std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
+    return;
+  }
+  renderer_ = std::make_unique<pv::Renderer>(sdl_, surface_);
+  pv::rt().stage.metrics = pv::ScreenMetrics::letterbox(960, 640);
+}
+
+Target::~Target() {
+  renderer_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::string Target::name() const {
+  SDL_RendererInfo info{};
+  if (!sdl_ || SDL_GetRendererInfo(sdl_, &info) != 0) return "none";
+  return info.name;
+}
+
+double Target::draw(double* cpuMs) {
+  double t0 = nowMs(), c0 = threadCpuMs();
+  renderer_->drawStage(pv::rt().stage);
+  if (window_) {
+    SDL_RenderPresent(sdl_);
+    SDL_PumpEvents();
+  } else {
+    SDL_RenderFlush(sdl_);
+  }
+  if (cpuMs) *cpuMs = threadCpuMs() - c0;
+  return nowMs() - t0;
+}
+
+FILE* quietConsole() {
+  static FILE* out = [] {
+    std::fflush(stdout);
+    int keep = ::dup(STDOUT_FILENO);
+    int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      ::dup2(null, STDOUT_FILENO);
+      ::close(null);
+    }
+    FILE* f = keep >= 0 ? ::fdopen(keep, "w") : stderr;
+    std::setvbuf(f, nullptr, _IOLBF, 0);
+    return f;
+  }();
+  return out;
+}
+
+int runSelf(const char* argv0, const std::vector<std::string>& args) {
+  std::vector<std::string> all = {argv0};
+  all.insert(all.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& a : all) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::fflush(stdout);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) return 127;
+  int status = 0;
+  if (::waitpid(pid, &status, 0) < 0) return 127;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+}  // namespace bench
