@@ -1,6 +1,6 @@
 // The pantovia executable: registers options and hands over to the platform shell, which runs the
 // game's start-up once and then the window loop or the headless script.
-#include "core/main.h"
+#include "core/startup.h"
 #include "platform/app.h"
 #include "platform/services.h"
 #include "restaurants/restaurants.h"

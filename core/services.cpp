@@ -8,7 +8,7 @@
 #include "platform/install_tracking.h"
 #include "platform/lifecycle.h"
 #include "platform/log.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/network.h"
 #include "platform/notifications.h"
 #include "platform/runtime.h"

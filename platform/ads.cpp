@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/log.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/lifecycle.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 

@@ -10,7 +10,7 @@
 #include "platform/device.h"
 #include "platform/gamenetwork.h"
 #include "platform/lifecycle.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/network.h"
 #include "platform/notifications.h"
 #include "platform/options.h"

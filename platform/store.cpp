@@ -7,7 +7,7 @@
 
 #include "platform/clock.h"
 #include "platform/log.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/runtime.h"
 #include "platform/services.h"
 

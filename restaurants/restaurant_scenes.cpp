@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/profile.h"
@@ -11,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/options.h"
 #include "platform/runtime.h"
+#include "restaurants/burger/burger_data.h"
 #include "restaurants/burger/burger_kitchen.h"
 #include "restaurants/restaurants.h"
 #include "restaurants/shift_engine.h"
@@ -71,6 +73,14 @@ bool parseWhole(const std::string& text, int lo, int hi, int& out) {
 }  // namespace
 
 void registerRestaurantScene(const std::string& name, const RestaurantData& data, KitchenFactory makeKitchen) {
+  // Incomplete tables would book shifts into the wrong record or place customers nowhere: stop here.
+  const std::vector<std::string> missing = missingFields(data);
+  if (!missing.empty()) {
+    std::string list;
+    for (const auto& f : missing) list += (list.empty() ? "" : ", ") + f;
+    pv::print("Restaurant " + name + " leaves unset: " + list);
+    std::abort();
+  }
   const RestaurantData* d = &data;
   pv::rt().scenes.registerScene(name, [d, makeKitchen] { return std::make_unique<RestaurantScene>(*d, makeKitchen); });
 }

@@ -14,7 +14,8 @@ class Kitchen;
 using KitchenFactory = std::unique_ptr<Kitchen> (*)();
 
 // Registers one restaurant scene under `name`: each showing plays one shift of `data` (which must
-// outlive the registration) with a kitchen from `makeKitchen`.
+// outlive the registration) with a kitchen from `makeKitchen`. Data that leaves a field unset
+// (missingFields) writes one console line naming the fields and aborts.
 void registerRestaurantScene(const std::string& name, const RestaurantData& data, KitchenFactory makeKitchen);
 
 // Registers every restaurant scene that is built with the scene manager.

@@ -1,6 +1,8 @@
 // Lookups on a restaurant's tables and the price rule, shared by every restaurant.
 #include "restaurants/shift_data.h"
 
+#include <cmath>
+
 #include "core/globals.h"
 
 namespace game {
@@ -18,9 +20,39 @@ std::string RestaurantData::dishName(int dish) const {
 
 std::string RestaurantData::iconFile(int dish) const {
   if (dish < 1 || dish > static_cast<int>(menu.size())) return "";
-  const MenuItem& m = menu[static_cast<size_t>(dish - 1)];
-  if (m.file.empty()) return "art/" + key + "_dish_" + m.name + ".png";
-  return "art/" + key + "_" + m.file + ".png";
+  return "art/" + key + "_" + menu[static_cast<size_t>(dish - 1)].file + ".png";
+}
+
+std::vector<std::string> missingFields(const RestaurantData& d) {
+  std::vector<std::string> missing;
+  auto need = [&missing](bool ok, const std::string& name) {
+    if (!ok) missing.push_back(name);
+  };
+  auto set = [](float v) { return !std::isnan(v); };
+  need(d.index >= 1, "index");
+  need(!d.key.empty(), "key");
+  need(!d.upgradeKey.empty(), "upgradeKey");
+  need(d.startDelayMs >= 0, "startDelayMs");
+  need(d.spawnTimerKey.has_value(), "spawnTimerKey");
+  need(!d.menu.empty(), "menu");
+  for (size_t i = 0; i < d.menu.size(); ++i) {
+    need(!d.menu[i].name.empty(), "menu[" + std::to_string(i + 1) + "].name");
+    need(!d.menu[i].file.empty(), "menu[" + std::to_string(i + 1) + "].file");
+    need(d.recipes.count(d.menu[i].name) > 0, "recipes[" + d.menu[i].name + "]");
+  }
+  need(d.levels.size() == 30, "levels (30 of them)");
+  need(d.upgrades != nullptr && !d.upgrades->empty(), "upgrades");
+  const ShiftLayout& l = d.layout;
+  need(l.base != LineBase::Unset, "layout.base");
+  need(set(l.customerY), "layout.customerY");
+  need(set(l.balloonY), "layout.balloonY");
+  need(set(l.zoneY), "layout.zoneY");
+  for (int i = 0; i < 3; ++i) {
+    need(set(l.cashX[i]), "layout.cashX[" + std::to_string(i) + "]");
+    need(set(l.cashY[i]), "layout.cashY[" + std::to_string(i) + "]");
+  }
+  need(set(l.iconScale), "layout.iconScale");
+  return missing;
 }
 
 std::map<std::string, int> recipePrices(const RestaurantData& data) {

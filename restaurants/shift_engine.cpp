@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <nlohmann/json.hpp>
 
 #include "core/globals.h"
 #include "core/images.h"
 #include "core/profile.h"
-#include "core/settings.h"
 #include "core/sounds.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -44,27 +42,6 @@ const CustomerSheet kCustomerSheets[] = {
     {"walkouthappy", "_walkOut_happy.png", 10},
     {"walkoutsad", "_walkOut_sad.png", 10},
 };
-
-// Pays the wallet, saves it and opens the overlay; the last step of a shift, which also runs when
-// the restaurant is already gone so wallet, overlay and record agree.
-void payAndShowEndOverlay(const EndOfShiftRecord& r) {
-  player.totalcash += r.total_earnings;
-  settings().set("player.totalcash", nlohmann::json(player.totalcash));
-  settings().set("player.xp", nlohmann::json(player.xp));
-  settings().set("player.level", nlohmann::json(player.level));
-  pv::SceneOptions opts;
-  opts.effect = pv::Effect::SlideLeft;
-  opts.time = 200;
-  opts.isModal = true;
-  opts.params.num["earnings"] = r.earnings;
-  opts.params.num["tips"] = r.tips;
-  opts.params.num["cust_served"] = r.cust_served;
-  opts.params.num["cust_lost"] = r.cust_lost;
-  opts.params.num["total_earnings"] = r.total_earnings;
-  opts.params.num["cur_balance"] = static_cast<double>(r.cur_balance);
-  opts.params.num["level_stars"] = r.level_stars;
-  pv::rt().scenes.showOverlay("ov_end_level", opts);
-}
 
 }  // namespace
 
@@ -120,7 +97,7 @@ int ShiftEngine::price(int dish) const {
   return it == prices_.end() ? 0 : it->second;
 }
 
-float ShiftEngine::lineY(float y) const { return data_.layout.bottomBased ? (H - oy) + y : y; }
+float ShiftEngine::lineY(float y) const { return data_.layout.base == LineBase::Bottom ? (H - oy) + y : y; }
 
 int ShiftEngine::tipBase() const {
   int tables = upgradeLevel(data_.upgradeKey, "tables");
@@ -208,7 +185,7 @@ void ShiftEngine::initializeVariables() {
   printValue("maxCustToday = ", maxCustToday_);
   cashTarget_ = data_.level(cur_level).cashTarget;
   goalsNewWidth_ = 0;
-  if (goalsFill_) goalsFill_->width = 0;
+  if (hud_.goalsFill) hud_.goalsFill->width = 0;
   dayEnded_ = false;
   orderGroups();
   addXP(0);
@@ -233,7 +210,7 @@ void ShiftEngine::clearVariables() {
   customers_.clear();
   for (auto& b : balloons_)
     if (b) b->removeSelf();
-  if (customerCounter_) customerCounter_->setText("");
+  if (hud_.customerCounter) hud_.customerCounter->setText("");
   for (auto& bar : patienceBars_)
     if (bar) bar->clearSpriteListeners();
 }
@@ -280,73 +257,7 @@ std::uint64_t ShiftEngine::deviceTimer(std::int64_t ms, std::function<void()> fn
 // ---------------------------------------------------------------- builds
 
 void ShiftEngine::buildHud() {
-  pv::Group& hud = *layers.hud;
-  auto frame = newImageNoDimensions("art/bar_goals.png");
-  frame->x = 0.5f * W;
-  frame->y = oy + 5 + 0.5f * frame->height;
-  const float frameLeft = frame->x - 0.5f * frame->width, frameRight = frame->x + 0.5f * frame->width;
-  const float fy = frame->y;
-
-  auto goalsBg = newImageNoDimensions("art/bar_xp_progress.png");
-  goalsBg->width = frame->width - 5;
-  goalsBg->x = frame->x;
-  goalsBg->y = fy;
-  hud.insert(goalsBg);
-
-  goalsFill_ = newImageNoDimensions("art/bar_xp_bg.png");
-  goalsFill_->anchorX = 0;
-  goalsFill_->x = frameLeft + 28;
-  goalsFill_->y = fy;
-  goalsWidthOrig_ = 186;
-  goalsFill_->width = 0;
-  hud.insert(goalsFill_);
-  hud.insert(frame);
-
-  const float markOffsets[3] = {93, 130.2f, 180};
-  for (int i = 0; i < 3; ++i) {
-    starMarks_[static_cast<size_t>(i)] = newImageNoDimensions("art/bar_star.png");
-    starMarks_[static_cast<size_t>(i)]->x = goalsFill_->x + markOffsets[i];
-    starMarks_[static_cast<size_t>(i)]->y = fy;
-    hud.insert(starMarks_[static_cast<size_t>(i)]);
-  }
-
-  auto counterIcon = newImageNoDimensions("art/bar_customer_count.png");
-  counterIcon->x = frameLeft - 5 - 0.5f * counterIcon->width;
-  counterIcon->y = fy;
-  hud.insert(counterIcon);
-  customerCounter_ = pv::newText("0", counterIcon->x - 20, fy + 1, fontname, 15, &hud);
-  customerCounter_->anchorX = 0;
-
-  backButton_ = newImageNoDimensions("art/button_back.png");
-  backButton_->x = counterIcon->x - 0.5f * counterIcon->width - 5 - 0.5f * backButton_->width;
-  backButton_->y = fy;
-  backButton_->name = "button_back";
-  backButton_->addTouchListener([this](pv::TouchEvent& e) { return backButtonEvent(e); });
-  hud.insert(backButton_);
-
-  auto xpFrame = newImageNoDimensions("art/bar_xp.png");
-  xpFrame->x = frameRight + 5 + 0.5f * xpFrame->width;
-  xpFrame->y = fy;
-  auto xpBg = newImageNoDimensions("art/bar_xp_progress.png");
-  xpBg->x = xpFrame->x + 10;
-  xpBg->y = fy;
-  hud.insert(xpBg);
-  xpFill_ = newImageNoDimensions("art/bar_xp_bg.png");
-  xpWidthOrig_ = xpFill_->width;
-  xpFill_->anchorX = 0;
-  xpFill_->x = xpFrame->x - 0.5f * xpFrame->width + 25;
-  xpFill_->y = fy;
-  xpFill_->width = 0;
-  hud.insert(xpFill_);
-  hud.insert(xpFrame);
-  auto levelBg = newImageNoDimensions("art/mapheader_levelbg.png");
-  levelBg->x = xpFill_->x + 145;
-  levelBg->y = fy;
-  hud.insert(levelBg);
-  levelText_ = pv::newText(std::to_string(player.level), levelBg->x, levelBg->y + 1, fontname, 18, &hud);
-
-  hud.xScale = hud.yScale = 0.8f;
-  for (const auto& child : hud.children()) child->x += 45;
+  hud_ = buildShiftHud(*layers.hud, oy, [this](pv::TouchEvent& e) { return backButtonEvent(e); });
 }
 
 void ShiftEngine::buildCustomers() {
@@ -381,7 +292,7 @@ void ShiftEngine::buildBalloons() {
   for (size_t i = 0; i < 3; ++i) {
     auto b = newImageNoDimensions("art/balloon.png");
     b->x = bx[i];
-    b->y = data_.layout.balloonY;
+    b->y = lineY(data_.layout.balloonY);
     b->isVisible = false;
     b->name = "balloon" + std::to_string(i + 1);
     b->addTouchListener([](pv::TouchEvent&) { return true; });
@@ -408,7 +319,7 @@ void ShiftEngine::buildPatienceBars() {
     seq.loopCount = 1;
     auto bar = pv::newSprite(sheet, {seq}, layers.orders.get());
     bar->x = balloons_[i]->x + 30;
-    bar->y = data_.layout.balloonY;
+    bar->y = lineY(data_.layout.balloonY);
     bar->isVisible = false;
     const int pos = static_cast<int>(i) + 1;
     bar->addSpriteListener([this, pos](const pv::SpriteEvent& e) { patienceTick(e, pos); });
@@ -457,8 +368,8 @@ void ShiftEngine::checkAvailableSpace() {
     getNextCustomer();
     checkAvailableSpace();
   };
-  if (!data_.spawnTimerKey.empty())
-    armShiftTimer(data_.spawnTimerKey, wait, attempt);
+  if (data_.spawnTimerKey && !data_.spawnTimerKey->empty())
+    armShiftTimer(*data_.spawnTimerKey, wait, attempt);
   else
     spawnTimer_ = pv::rt().timers.performWithDelay(wait, attempt, 1, shiftOwner_);
 }
@@ -488,7 +399,7 @@ void ShiftEngine::placeCustomer(int pos) {
   p.patiencecount = 1;
   p.x = stopX[pos - 1];
   --maxCustToday_;
-  if (customerCounter_) customerCounter_->setText(std::to_string(maxCustToday_));
+  if (hud_.customerCounter) hud_.customerCounter->setText(std::to_string(maxCustToday_));
   customerWalkIn(pos, side == 1);
 }
 
@@ -686,24 +597,24 @@ void ShiftEngine::addXP(int amount) {
   if (running != shiftTransitions_.end()) {
     if (pv::rt().transitions.isActive(running->second)) {
       pv::rt().transitions.cancel(running->second);
-      if (xpFill_) xpFill_->width = xpNewWidth_;
+      if (hud_.xpFill) hud_.xpFill->width = xpNewWidth_;
     }
     shiftTransitions_.erase(running);
   }
   player.xp += amount;
   if (player.xp >= maxExp_) {
     ++player.level;
-    if (levelText_) levelText_->setText(std::to_string(player.level));
+    if (hud_.levelText) hud_.levelText->setText(std::to_string(player.level));
     player.xp -= maxExp_;
     maxExp_ = expNeededForLevel(player.level);
   }
-  xpNewWidth_ = maxExp_ > 0 ? xpWidthOrig_ * static_cast<float>(player.xp) / static_cast<float>(maxExp_) : 0;
-  if (!xpFill_ || cleared_) return;
+  xpNewWidth_ = maxExp_ > 0 ? hud_.xpWidthOrig * static_cast<float>(player.xp) / static_cast<float>(maxExp_) : 0;
+  if (!hud_.xpFill || cleared_) return;
   pv::Tween tw;
   tw.width = xpNewWidth_;
   tw.time = kBarFillMs;
   tw.onComplete = [this] { shiftTransitions_.erase("xp"); };
-  shiftTransitions_["xp"] = pv::rt().transitions.to(xpFill_, tw, shiftOwner_);
+  shiftTransitions_["xp"] = pv::rt().transitions.to(hud_.xpFill, tw, shiftOwner_);
 }
 
 // ---------------------------------------------------------------- cash and the end
@@ -722,7 +633,7 @@ void ShiftEngine::finishGoalsFill() {
   if (running == shiftTransitions_.end()) return;
   pv::rt().transitions.cancel(running->second);
   shiftTransitions_.erase(running);
-  if (goalsFill_) goalsFill_->width = goalsNewWidth_;
+  if (hud_.goalsFill) hud_.goalsFill->width = goalsNewWidth_;
   const int pos = collectingPos_;
   collectingPos_ = 0;
   if (pos) makePositionAvailable(pos);
@@ -738,15 +649,16 @@ void ShiftEngine::checkCash(int pos, bool immediate) {
   counters_.earnings += c.amount;
   counters_.tips += c.bonus;
   counters_.missedTips += 5 - c.bonus;
-  float w = cashTarget_ > 0 ? goalsWidthOrig_ * static_cast<float>(counters_.earnings) / static_cast<float>(cashTarget_)
-                            : goalsWidthOrig_;
-  w = std::min(w, goalsWidthOrig_);
+  float w = cashTarget_ > 0
+                ? hud_.goalsWidthOrig * static_cast<float>(counters_.earnings) / static_cast<float>(cashTarget_)
+                : hud_.goalsWidthOrig;
+  w = std::min(w, hud_.goalsWidthOrig);
   // Booked now: the amount is cleared at once so no later path can book this showing again.
   c.amount = 0;
   c.bonus = 0;
-  if (immediate || cleared_ || !goalsFill_) {
+  if (immediate || cleared_ || !hud_.goalsFill) {
     goalsNewWidth_ = w;
-    if (goalsFill_) goalsFill_->width = w;
+    if (hud_.goalsFill) hud_.goalsFill->width = w;
     makePositionAvailable(pos);
     return;
   }
@@ -760,7 +672,7 @@ void ShiftEngine::checkCash(int pos, bool immediate) {
     collectingPos_ = 0;
     makePositionAvailable(pos);
   };
-  shiftTransitions_["goals"] = pv::rt().transitions.to(goalsFill_, tw, shiftOwner_);
+  shiftTransitions_["goals"] = pv::rt().transitions.to(hud_.goalsFill, tw, shiftOwner_);
 }
 
 void ShiftEngine::makePositionAvailable(int pos) {
@@ -802,31 +714,7 @@ void ShiftEngine::checkEndLevel() {
   countStars();
   printValue("star count = ", counters_.stars);
 
-  const int idx = data_.index;
-  addRestoNumber(idx, "totalCash", counters_.earnings);
-  addRestoNumber(idx, "totalTips", counters_.tips);
-  addRestoNumber(idx, "totalMissedTips", counters_.missedTips);
-  addRestoNumber(idx, "totalStars", counters_.stars);
-  addRestoNumber(idx, "totalBurgersSold", counters_.burgersSold);
-  addRestoNumber(idx, "totalHotdogsSold", counters_.hotdogsSold);
-  addRestoNumber(idx, "totalFemaleCust", counters_.femaleCust);
-  addRestoNumber(idx, "totalMaleCust", counters_.maleCust);
-  addRestoNumber(idx, "totalHappyCust", counters_.served);
-  addRestoNumber(idx, "totalLostCust", counters_.lost);
-  int kept = counters_.stars;
-  if (hasLevelEntry(idx, cur_level)) kept = std::max(kept, starsEarned(idx, cur_level));
-  counters_.stars = kept;
-  if (maxLevelReached(idx) < cur_level && kept >= 1) setRestoNumber(idx, "maxLevelReached", cur_level);
-  setStarsEarned(idx, cur_level, kept);
-  saveResto();
-
-  record_.earnings = counters_.earnings;
-  record_.tips = counters_.tips;
-  record_.cust_served = counters_.served;
-  record_.cust_lost = counters_.lost;
-  record_.total_earnings = counters_.earnings + counters_.tips;
-  record_.cur_balance = restoNumber(idx, "totalCash");
-  record_.level_stars = kept;
+  record_ = bookShift(data_.index, cur_level, counters_);
 
   // Outside the shift timers on purpose: the end follows even when the shift is stopped meanwhile.
   std::weak_ptr<bool> alive = alive_;
@@ -854,18 +742,18 @@ bool ShiftEngine::backButtonEvent(pv::TouchEvent& e) {
   pv::print("backButtonEvent");
   switch (e.phase) {
     case pv::TouchPhase::Began:
-      backButton_->xScale = backButton_->yScale = 1.25f;
+      hud_.backButton->xScale = hud_.backButton->yScale = 1.25f;
       break;
     case pv::TouchPhase::Moved:
-      backButton_->xScale = backButton_->yScale = 1;
+      hud_.backButton->xScale = hud_.backButton->yScale = 1;
       break;
     case pv::TouchPhase::Ended:
-      backButton_->xScale = backButton_->yScale = 1;
+      hud_.backButton->xScale = hud_.backButton->yScale = 1;
       clearVariables();
       goToMap();
       break;
     case pv::TouchPhase::Cancelled:
-      backButton_->xScale = backButton_->yScale = 1;
+      hud_.backButton->xScale = hud_.backButton->yScale = 1;
       break;
   }
   return true;

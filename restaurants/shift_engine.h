@@ -23,7 +23,9 @@
 #include "platform/sprite.h"
 #include "platform/touch.h"
 #include "platform/transition.h"
+#include "restaurants/shift_booking.h"
 #include "restaurants/shift_data.h"
+#include "restaurants/shift_hud.h"
 
 namespace game {
 
@@ -45,20 +47,6 @@ class Kitchen {
   virtual void applyDeviceSettings() = 0;
   // The kitchen's own part of clearVariables (runs first there).
   virtual void clearKitchen() = 0;
-};
-
-// The counters of one shift, booked into the restaurant record at its end.
-struct ShiftCounters {
-  int earnings = 0, tips = 0, missedTips = 0, stars = 0;
-  int burgersSold = 0, hotdogsSold = 0, femaleCust = 0, maleCust = 0;
-  int served = 0, lost = 0;
-};
-
-// The seven figures every restaurant hands the end-of-shift overlay.
-struct EndOfShiftRecord {
-  int earnings = 0, tips = 0, cust_served = 0, cust_lost = 0, total_earnings = 0;
-  std::int64_t cur_balance = 0;
-  int level_stars = 0;
 };
 
 // Stars of a shift from its earnings and the cash target, in whole numbers so exact ties earn the
@@ -220,11 +208,8 @@ class ShiftEngine {
   std::array<pv::Ref<pv::RectShape>, 3> zones_;
   std::array<pv::Ref<pv::Sprite>, 3> patienceBars_;
   std::array<CashPayment, 3> payments_;
-  pv::Ref<pv::Image> goalsFill_, xpFill_, backButton_;
-  std::array<pv::Ref<pv::Image>, 3> starMarks_;
-  pv::Ref<pv::Text> customerCounter_, levelText_;
-  float goalsWidthOrig_ = 186, goalsNewWidth_ = 0;
-  float xpWidthOrig_ = 100, xpNewWidth_ = 0;
+  ShiftHud hud_;
+  float goalsNewWidth_ = 0, xpNewWidth_ = 0;
   int collectingPos_ = 0;  // position whose goals fill runs (0: none)
 };
 

@@ -10,7 +10,7 @@
 #include "core/sounds.h"
 #include "platform/device.h"
 #include "platform/log.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/runtime.h"
 
 namespace game {

@@ -1,22 +1,12 @@
 #pragma once
-// The upgrade shop's lists: per restaurant the items offered, in display order.
+// The upgrade shop's lists: per restaurant the items offered, in display order. Each restaurant
+// states its list once, in its own folder (restaurants/upgrade_table.h); the shop reads it here.
 
-#include <string>
 #include <vector>
 
-namespace game {
+#include "restaurants/upgrade_table.h"
 
-// One item of a restaurant's upgrade list.
-struct UpgradeItem {
-  std::string title;
-  std::string desc1;
-  int costcoins = 0;
-  int costgems = 0;
-  // Item key in the restaurant's upgrade table; also names the icon file.
-  std::string codename;
-  // maxLevelReached of the restaurant from which the item can be bought.
-  int locked = 0;
-};
+namespace game {
 
 // The list of restaurant index 1, 2, 4..7; empty for any other index.
 const std::vector<UpgradeItem>& upgradeList(int restoIndex);

@@ -1,11 +1,11 @@
-// The burger restaurant's menu, recipes and level tables, written as the designer's tables.
-#include "restaurants/shift_data.h"
+// The burger restaurant's menu, recipes and level tables, written as tables.
+#include "restaurants/burger/burger_data.h"
 
 namespace game {
 
 namespace {
 
-// Order rows and spawn rows of one level as written in the design: a row is its dish numbers.
+// Order rows and spawn rows of one level: a row is its dish numbers.
 struct LevelRow {
   int cashTarget;
   std::vector<std::vector<int>> orders;
@@ -52,11 +52,13 @@ RestaurantData makeBurgerData() {
   d.key = "burger";
   d.upgradeKey = "resto1";
   d.startDelayMs = 4000;
-  // The burger menu has no icon stems: its icons are the dish pictures
-  // "art/burger_dish_<name>.png".
+  d.spawnTimerKey = "";
+  d.upgrades = &burgerUpgrades();
   d.menu = {{"burger_bb", 20, ""},  {"burger_bbl", 25, ""}, {"burger_bblt", 30, ""}, {"burger_bbt", 25, ""},
             {"burger_blt", 10, ""}, {"hotdog_bs", 20, ""},  {"hotdog_bk", 10, ""},   {"hotdog_bsk", 30, ""},
             {"cola", 15, ""},       {"fries", 20, ""}};
+  // The burger's order icons are its dish pictures, "art/burger_dish_<name>.png".
+  for (MenuItem& m : d.menu) m.file = "dish_" + m.name;
   d.recipes = {
       {"burger_bb", {20, {"bbuns", "patties"}}},
       {"burger_bbl", {25, {"bbuns", "patties", "lettuce"}}},
@@ -74,6 +76,7 @@ RestaurantData makeBurgerData() {
     d.levels.push_back({row.cashTarget, row.orders, row.spawnTime});
   }
   // Customers and their cash payments stand on a line measured from the content area's middle.
+  d.layout.base = LineBase::Middle;
   d.layout.customerY = 0.5f * 320 - 80;
   d.layout.balloonY = 0.5f * 320 - 80;
   d.layout.zoneY = 0.5f * 320 - 80;

@@ -7,7 +7,14 @@
 #include "core/images.h"
 #include "core/sounds.h"
 #include "platform/runtime.h"
-#include "restaurants/devices.h"
+#include "platform/sprite.h"
+#include "restaurants/kitchen/batch_producer.h"
+#include "restaurants/kitchen/cook_unit.h"
+#include "restaurants/kitchen/dispenser.h"
+#include "restaurants/kitchen/drag.h"
+#include "restaurants/kitchen/plate_row.h"
+#include "restaurants/kitchen/scenery.h"
+#include "restaurants/kitchen/serving.h"
 
 namespace game {
 
@@ -15,22 +22,29 @@ namespace {
 
 constexpr float W = ShiftEngine::W, H = ShiftEngine::H;
 
-// Dish tables of the two plate families; row 0 is the bare bun. Flags: bread, meat, lettuce,
-// tomato.
-const std::vector<DishRow> kBurgerRows = {
-    {"b", {1, 0, 0, 0}, 0, 0},     {"bb", {1, 1, 0, 0}, 1, 0},  {"bbl", {1, 1, 1, 0}, 2, -5},
-    {"bblt", {1, 1, 1, 1}, 3, -5}, {"bbt", {1, 1, 0, 1}, 4, 0}, {"blt", {1, 0, 1, 1}, 5, 0},
-    {"bl", {1, 0, 1, 0}, 0, 0},    {"bt", {1, 0, 0, 1}, 0, 0},
-};
-// Flags: bread, meat (sausage), ketchup.
-const std::vector<DishRow> kHotdogRows = {
-    {"b", {1, 0, 0}, 0, 0}, {"bs", {1, 1, 0}, 6, 0}, {"bk", {1, 0, 1}, 7, 0}, {"bsk", {1, 1, 1}, 8, 0}};
+// Dish tables of the two plate families; `b`, the bare bun, is shown only by the bread bin. Flags:
+// bread, meat, lettuce, tomato.
+std::vector<DishRow> burgerRows() {
+  const std::vector<DishRow> rows = {
+      {"b", "", {1, 0, 0, 0}, 0, true, 0, 0},     {"bb", "", {1, 1, 0, 0}, 1, false, 0, 0},
+      {"bbl", "", {1, 1, 1, 0}, 2, false, 0, -5}, {"bblt", "", {1, 1, 1, 1}, 3, false, 0, -5},
+      {"bbt", "", {1, 1, 0, 1}, 4, false, 0, 0},  {"blt", "", {1, 0, 1, 1}, 5, false, 0, 0},
+      {"bl", "", {1, 0, 1, 0}, 0, false, 0, 0},   {"bt", "", {1, 0, 0, 1}, 0, false, 0, 0},
+  };
+  std::vector<DishRow> out = rows;
+  for (DishRow& r : out) r.file = "art/burger_dish_burger_" + r.key + ".png";
+  return out;
+}
 
-// Unlock thresholds of maxLevelReached.
-constexpr int kHotdogUnlock = 3;
-constexpr int kGarnishUnlock = 7;
-constexpr int kKetchupUnlock = 9;
-constexpr int kFryerUnlock = 14;
+// Flags: bread, meat (sausage), ketchup.
+std::vector<DishRow> hotdogRows() {
+  std::vector<DishRow> out = {{"b", "", {1, 0, 0}, 0, true, 0, 0},
+                              {"bs", "", {1, 1, 0}, 6, false, 0, 0},
+                              {"bk", "", {1, 0, 1}, 7, false, 0, 0},
+                              {"bsk", "", {1, 1, 1}, 8, false, 0, 0}};
+  for (DishRow& r : out) r.file = "art/burger_dish_hotdog_" + r.key + ".png";
+  return out;
+}
 
 constexpr std::int64_t kFillAnimationMs = 5000;
 
@@ -83,31 +97,42 @@ class BurgerKitchen : public Kitchen {
   void clearKitchen() override;
 
  private:
-  void buildDevices();
+  // One cola tap: its touch area, fill animation and cup, and the dispenser that runs them.
+  struct Tap {
+    pv::Ref<pv::RectShape> area;
+    pv::Ref<pv::Sprite> fill;
+    pv::Ref<pv::Image> cup;
+    std::unique_ptr<Dispenser> dispenser;
+    std::unique_ptr<DragObject> drag;
+  };
+
   void buildPlates();
-  void sortBackPlates();
+  void buildDevices();
+  void putBun(int family);
   void breadBinTouch(pv::TouchEvent& e);
   void meatBinTouch(pv::TouchEvent& e);
-  void attachMeatDrag(CookSlot& slot, bool patty);
-  void attachPlateDrag(AssemblyPlate& plate);
-  void attachServingDrag(const pv::Ref<pv::Image>& item, int dish, bool tapSound, std::function<void()> afterDrop);
-  bool serveOrTrash(float x, float y, int dish);
+  void attachMeatDrag(CookUnit& unit, bool patty);
+  // A topping dropped on the first plate of `family` whose bun lies under (x, y).
+  void topPlate(int family, const std::string& flag, float x, float y);
 
   ShiftEngine* shift_ = nullptr;
   pv::Group* devices_ = nullptr;
   pv::Group* plates_ = nullptr;
 
-  pv::Ref<pv::Image> tables1_, tables2_;
+  std::unique_ptr<TablesPictures> tables_;
   std::array<pv::Ref<pv::Image>, 3> machine_;
-  std::unique_ptr<TapDispenser> drinks_;
+  std::array<Tap, 3> taps_;
   pv::Ref<pv::Image> ketchupIdle_, ketchupHeld_, garnishBin_, lettuce_, tomato_;
   bool garnishEnabled_ = false, ketchupEnabled_ = false;
   std::unique_ptr<TrashBin> trash_;
+  std::unique_ptr<Serving> serving_;
   std::unique_ptr<BatchProducer> fryer_;
   pv::Ref<pv::Image> breadBin_, breadRight_, meatBin_, meatRight_;
   std::array<pv::Ref<pv::Image>, 2> fries_;
-  std::array<std::unique_ptr<CookSlot>, 2> grill_, sausage_;
-  std::array<std::unique_ptr<AssemblyPlate>, 2> burgerPlates_, hotdogPlates_;
+  std::array<std::unique_ptr<CookUnit>, 2> grill_, sausage_;
+  std::unique_ptr<PlateRow> plateRow_;
+  int burgerFamily_ = 0, hotdogFamily_ = 1;
+  std::vector<std::unique_ptr<DragObject>> drags_;
   std::int64_t pattyMs_ = 5000, sausageMs_ = 5500;
 };
 
@@ -116,49 +141,56 @@ void BurgerKitchen::buildKitchen(ShiftEngine& shift) {
   devices_ = shift.layers.devices.get();
   plates_ = shift.layers.plates.get();
   shift.buildScenery("art/Resto_1_BG.png");
-
-  tables1_ = newImageNoDimensions("art/burger_tables1.png");
-  tables2_ = newImageNoDimensions("art/burger_tables2.png");
-  for (auto* t : {&tables1_, &tables2_}) {
-    (*t)->x = 0.5f * W;
-    (*t)->y = 0.5f * H - 10;
-    shift.view().insert(*t);
-  }
-  tables2_->isVisible = false;
-
-  pv::Group& counter = *shift.layers.counter;
-  auto band = pv::newRect(0.5f * W, 0, shift.visibleW, 120, &counter);
-  band->setFillColor(0.12f, 0.17f, 0.24f);
-  band->anchorY = 1;
-  band->y = H - shift.oy;
-  auto bar = newImageNoDimensions("art/burger_serving_bar.png");
-  anchor::BottomCenter(bar);
-  bar->x = 0.5f * W;
-  bar->y = H;
-  counter.insert(bar);
+  tables_ = std::make_unique<TablesPictures>(shift, "art/burger_tables1.png", "art/burger_tables2.png", 0.5f * W,
+                                             0.5f * H - 10);
+  buildCounterBand(shift, 120, 0.12f, 0.17f, 0.24f);
+  buildServingBar(shift, "art/burger_serving_bar.png", 0.5f * W, H);
   auto platesPic = newImageNoDimensions("art/burger_plates.png");
   platesPic->x = 0.5f * W + 12;
   platesPic->y = 0.5f * H + 46;
-  counter.insert(platesPic);
+  shift.layers.counter->insert(platesPic);
 
   buildPlates();
   buildDevices();
   // Plate dishes are trashable, so their drags are attached once the trash bin exists.
-  for (auto& p : burgerPlates_) attachPlateDrag(*p);
-  for (auto& p : hotdogPlates_) attachPlateDrag(*p);
+  serving_->attachDishDrags(*plateRow_, burgerFamily_);
+  serving_->attachDishDrags(*plateRow_, hotdogFamily_);
 }
 
 void BurgerKitchen::buildPlates() {
-  const float bx[2] = {0.5f * W - 28, 0.5f * W - 24}, by[2] = {0.5f * H + 48, 0.5f * H + 23};
-  const float hx[2] = {0.5f * W + 53, 0.5f * W + 50}, hy[2] = {0.5f * H + 50, 0.5f * H + 26};
-  for (int i = 0; i < 2; ++i) {
-    burgerPlates_[static_cast<size_t>(i)] = std::make_unique<AssemblyPlate>(
-        *plates_, "art/burger_dish_burger_", std::vector<std::string>{"bread", "meat", "lettuce", "tomato"},
-        kBurgerRows, bx[i], by[i], i + 1);
-    hotdogPlates_[static_cast<size_t>(i)] = std::make_unique<AssemblyPlate>(
-        *plates_, "art/burger_dish_hotdog_", std::vector<std::string>{"bread", "meat", "ketchup"}, kHotdogRows, hx[i],
-        hy[i], i + 1);
-  }
+  DishFamily burger;
+  burger.name = "burger";
+  burger.flagNames = {"bread", "meat", "lettuce", "tomato"};
+  burger.rows = burgerRows();
+  burger.rule = DishRule::ShowIfHidden;
+  burger.namePrefix = "burger_dish_burger_";
+  DishFamily hotdog;
+  hotdog.name = "hotdog";
+  hotdog.flagNames = {"bread", "meat", "ketchup"};
+  hotdog.rows = hotdogRows();
+  hotdog.rule = DishRule::ShowIfHidden;
+  hotdog.namePrefix = "burger_dish_hotdog_";
+  // Slots 1 and 2 are the burger plates, 3 and 4 the hotdog plates; each family numbers its own
+  // plates 1 (front) and 2 (back). Built front pair first, as they are drawn.
+  auto slot = [](int number, int ctr, bool burgerPlate, float x, float y) {
+    SlotSpec s;
+    s.number = number;
+    s.ctr = ctr;
+    s.backRow = ctr == 2;
+    s.places = {std::nullopt, std::nullopt};
+    s.places[burgerPlate ? 0 : 1] = FamilyPlace{x, y, 1};
+    return s;
+  };
+  std::vector<SlotSpec> slots = {
+      slot(1, 1, true, 0.5f * W - 28, 0.5f * H + 48),
+      slot(3, 1, false, 0.5f * W + 53, 0.5f * H + 50),
+      slot(2, 2, true, 0.5f * W - 24, 0.5f * H + 23),
+      slot(4, 2, false, 0.5f * W + 50, 0.5f * H + 26),
+  };
+  plateRow_ = std::make_unique<PlateRow>(*plates_, std::vector<DishFamily>{burger, hotdog}, std::move(slots),
+                                         PlateRow::BackSort::ShownBackRowToBack);
+  burgerFamily_ = plateRow_->family("burger");
+  hotdogFamily_ = plateRow_->family("hotdog");
 }
 
 void BurgerKitchen::buildDevices() {
@@ -176,14 +208,12 @@ void BurgerKitchen::buildDevices() {
     machine_[static_cast<size_t>(i)] = pic;
   }
   const float mx = machine_[0]->x, my = machine_[0]->y, mw = machine_[0]->width, mh = machine_[0]->height;
-  drinks_ = std::make_unique<TapDispenser>(3);
-  drinks_->pressSound = "sfx_beverage";
   for (int i = 0; i < 3; ++i) {
     auto area = pv::newRect(mx + static_cast<float>(i - 1) * mw, my, mw, mh, &dev);
     area->isVisible = false;
     area->isHitTestable = true;
     area->name = "tap" + std::to_string(i + 1);
-    drinks_->taps[static_cast<size_t>(i)].area = area;
+    taps_[static_cast<size_t>(i)].area = area;
   }
 
   ketchupIdle_ = newImageNoDimensions("art/burger_ketchup_0.png");
@@ -218,9 +248,10 @@ void BurgerKitchen::buildDevices() {
   trash_ =
       std::make_unique<TrashBin>(dev, "art/burger_bin_close.png", "art/burger_bin_open.png", 0.5f * W - 200, bottom);
   trash_->closed()->name = "trash_bin_close";
+  serving_ = std::make_unique<Serving>(shift, *trash_);
 
-  fryer_ = std::make_unique<BatchProducer>(shift, dev, "art/burger_chip_fryer_0.png", "art/burger_chip_fryer_1.png",
-                                           0.5f * W - 130, bottom, "fryer");
+  fryer_ = BatchProducer::bottomCentred(shift, dev, "art/burger_chip_fryer_0.png", "art/burger_chip_fryer_1.png",
+                                        0.5f * W - 130, bottom, "fryer", true);
   fryer_->idle()->name = "chip_fryer_off";
 
   auto stove = newImageNoDimensions("art/burger_cooker_1.png");
@@ -281,17 +312,22 @@ void BurgerKitchen::buildDevices() {
     dev.insert(fries_[i]);
   }
 
-  for (size_t i = 0; i < 2; ++i) {
-    grill_[i] = std::make_unique<CookSlot>(shift, dev, "art/burger_cooking1_raw.png", "art/burger_cooking1_cooked.png",
-                                           "art/burger_cooking1_spoilt.png", pans[i]->x + 15, pans[i]->y - 10, 0,
-                                           static_cast<int>(i) + 1);
-  }
+  // Grill slots on the pans, sausage slots on the hob; each on device timers of the shift.
+  auto cookUnit = [&](const std::string& item, float x, float y, float rotation, int number) {
+    CookUnitSpec spec;
+    spec.rawFile = "art/burger_" + item + "_raw.png";
+    spec.cookedFile = "art/burger_" + item + "_cooked.png";
+    spec.spoiltFile = "art/burger_" + item + "_spoilt.png";
+    spec.x = x;
+    spec.y = y;
+    spec.rotation = rotation;
+    spec.number = number;
+    return std::make_unique<CookUnit>(shift, dev, spec);
+  };
+  for (size_t i = 0; i < 2; ++i)
+    grill_[i] = cookUnit("cooking1", pans[i]->x + 15, pans[i]->y - 10, 0, static_cast<int>(i) + 1);
   const float sx[2] = {0.5f * W + 192, 0.5f * W + 182}, sy[2] = {0.5f * H + 70 - shift.oy, 0.5f * H + 55 - shift.oy};
-  for (size_t i = 0; i < 2; ++i) {
-    sausage_[i] =
-        std::make_unique<CookSlot>(shift, dev, "art/burger_cooking2_raw.png", "art/burger_cooking2_cooked.png",
-                                   "art/burger_cooking2_spoilt.png", sx[i], sy[i], 20, static_cast<int>(i) + 1);
-  }
+  for (size_t i = 0; i < 2; ++i) sausage_[i] = cookUnit("cooking2", sx[i], sy[i], 20, static_cast<int>(i) + 1);
   for (auto& s : grill_) attachMeatDrag(*s, true);
   for (auto& s : sausage_) attachMeatDrag(*s, false);
 
@@ -309,18 +345,38 @@ void BurgerKitchen::buildDevices() {
     fill->x = mx + offX[i];
     fill->y = my + offY[i];
     fill->isVisible = false;
-    drinks_->taps[i].fill = fill;
+    taps_[i].fill = fill;
   }
   for (size_t i = 0; i < 3; ++i) {
     auto cup = newImageNoDimensions("art/burger_dish_cola.png");
-    cup->x = drinks_->taps[i].fill->x + 1;
-    cup->y = drinks_->taps[i].fill->y + 12;
+    cup->x = taps_[i].fill->x + 1;
+    cup->y = taps_[i].fill->y + 12;
     cup->isVisible = false;
     cup->name = "cola" + std::to_string(i + 1);
     dev.insert(cup);
-    drinks_->taps[i].cup = cup;
+    taps_[i].cup = cup;
   }
-  drinks_->attach();
+  // Each tap fills one cup, which then stands under it until it is served or trashed; the fill is
+  // an animation, so it runs on after the shift stops and only shows its cup.
+  for (Tap& t : taps_) {
+    Tap* tap = &t;
+    DispenserSpec spec;
+    spec.startOn = DispenserSpec::StartOn::Release;
+    spec.handsOff = false;
+    spec.pressSound = "sfx_beverage";
+    spec.runWork = [tap] {
+      tap->fill->isVisible = true;
+      tap->fill->setFrame(1);
+      tap->fill->play();
+    };
+    t.dispenser = std::make_unique<Dispenser>(shift, t.area, spec);
+    t.dispenser->onReady = [tap] { tap->cup->isVisible = true; };
+    t.fill->addSpriteListener([tap](const pv::SpriteEvent& e) {
+      if (e.phase != pv::SpritePhase::Ended) return;
+      tap->fill->isVisible = false;
+      tap->dispenser->finishWork();
+    });
+  }
 
   // Garnish bin: a press where no piece covers it lays out the piece of that half.
   garnishBin_->addTouchListener([this](pv::TouchEvent& e) {
@@ -335,23 +391,18 @@ void BurgerKitchen::buildDevices() {
   for (auto* piece : {&lettuce_, &tomato_}) {
     const bool isLettuce = piece == &lettuce_;
     pv::Ref<pv::Image> img = *piece;
-    DragSpec spec;
-    spec.onPress = [this, img](pv::TouchEvent&) {
+    DragHooks hooks;
+    hooks.onPress = [this, img](pv::TouchEvent&) {
       if (!garnishEnabled_) return false;
       img->toFront();
       img->isVisible = true;
       return true;
     };
-    spec.onDrop = [this, isLettuce](float x, float y) {
-      std::vector<AssemblyPlate*> plates = {burgerPlates_[0].get(), burgerPlates_[1].get()};
-      if (AssemblyPlate* p = plateAt(plates, x, y)) {
-        p->flag(isLettuce ? "lettuce" : "tomato") = 1;
-        p->checkWhichSandwichToShow();
-        sortBackPlates();
-      }
+    hooks.onDrop = [this, isLettuce](float x, float y) {
+      topPlate(burgerFamily_, isLettuce ? "lettuce" : "tomato", x, y);
       return true;  // a piece always hides after its drop; garnish is unlimited
     };
-    makeDraggable(img, std::move(spec));
+    drags_.push_back(std::make_unique<DragObject>(img, std::move(hooks)));
   }
 
   // Ketchup: a tap on the idle bottle lifts it; the held bottle is dragged onto hotdogs.
@@ -366,8 +417,8 @@ void BurgerKitchen::buildDevices() {
     return true;
   });
   {
-    DragSpec spec;
-    spec.onPress = [this](pv::TouchEvent&) {
+    DragHooks hooks;
+    hooks.onPress = [this](pv::TouchEvent&) {
       if (!ketchupEnabled_) return false;
       playSfx("sfx_tap");
       ketchupHeld_->toFront();
@@ -375,88 +426,47 @@ void BurgerKitchen::buildDevices() {
       ketchupHeld_->isVisible = true;
       return true;
     };
-    spec.onDrop = [this](float x, float y) {
-      std::vector<AssemblyPlate*> plates = {hotdogPlates_[0].get(), hotdogPlates_[1].get()};
-      if (AssemblyPlate* p = plateAt(plates, x, y)) {
-        p->flag("ketchup") = 1;
-        p->checkWhichSandwichToShow();
-        sortBackPlates();
-      }
+    hooks.onDrop = [this](float x, float y) {
+      topPlate(hotdogFamily_, "ketchup", x, y);
       return true;
     };
-    spec.afterDrop = [this] { ketchupIdle_->isVisible = true; };
-    makeDraggable(ketchupHeld_, std::move(spec));
+    hooks.afterDrop = [this](bool) { ketchupIdle_->isVisible = true; };
+    drags_.push_back(std::make_unique<DragObject>(ketchupHeld_, std::move(hooks)));
   }
 
   fryer_->onDone = [this] {
     fries_[1]->toFront();
     fries_[0]->isVisible = fries_[1]->isVisible = true;
   };
-  for (auto& f : fries_) attachServingDrag(f, 10, true, [this] { fries_[1]->toFront(); });
-  for (auto& t : drinks_->taps) attachServingDrag(t.cup, 9, false, nullptr);
-}
-
-void BurgerKitchen::sortBackPlates() {
-  std::vector<pv::Ref<pv::DisplayObject>> back;
-  for (const auto& child : plates_->children())
-    if (child->isVisible) {
-      for (auto& p : burgerPlates_)
-        for (auto& img : p->images())
-          if (img == child && p->ctr() == 2) back.push_back(child);
-      for (auto& p : hotdogPlates_)
-        for (auto& img : p->images())
-          if (img == child && p->ctr() == 2) back.push_back(child);
-    }
-  for (auto& obj : back) obj->toBack();
-}
-
-bool BurgerKitchen::serveOrTrash(float x, float y, int dish) {
-  if (shift_->offerToCustomers(x, y, dish)) return true;
-  if (trash_->contains(x, y)) {
-    trash_->close();
-    return true;
+  for (auto& f : fries_) {
+    ServingDragSpec spec;
+    spec.dish = 10;
+    spec.afterDrop = [this](bool) { fries_[1]->toFront(); };
+    drags_.push_back(serving_->servingDrag(f, spec));
   }
-  return false;
+  for (Tap& t : taps_) {
+    Tap* tap = &t;
+    ServingDragSpec spec;
+    spec.dish = 9;
+    spec.pressSound = "";
+    spec.afterDrop = [tap](bool used) {
+      if (used) tap->dispenser->taken();
+    };
+    t.drag = serving_->servingDrag(t.cup, spec);
+  }
 }
 
-void BurgerKitchen::attachServingDrag(const pv::Ref<pv::Image>& item, int dish, bool tapSound,
-                                      std::function<void()> afterDrop) {
-  DragSpec spec;
-  spec.trash = trash_.get();
-  spec.onPress = [tapSound](pv::TouchEvent& e) {
-    if (tapSound) playSfx("sfx_tap");
-    // A carried cup or portion passes over the other devices, not under them.
-    if (e.target) e.target->toFront();
-    return true;
-  };
-  spec.onDrop = [this, dish](float x, float y) { return serveOrTrash(x, y, dish); };
-  spec.afterDrop = std::move(afterDrop);
-  makeDraggable(item, std::move(spec));
+void BurgerKitchen::topPlate(int family, const std::string& flag, float x, float y) {
+  if (PlateSlot* p = plateRow_->firstAt(family, "b", x, y)) {
+    p->flag(family, flag) = 1;
+    p->checkWhichSandwichToShow(family);
+  }
 }
 
-void BurgerKitchen::attachPlateDrag(AssemblyPlate& plate) {
-  const auto& rows = plate.rows();
-  for (size_t i = 0; i < plate.images().size(); ++i) {
-    pv::Ref<pv::Image> img = plate.images()[i];
-    const int dish = rows[i].ndx;
-    AssemblyPlate* p = &plate;
-    DragSpec spec;
-    spec.trash = trash_.get();
-    spec.onPress = [this, img](pv::TouchEvent&) {
-      playSfx("sfx_tap");
-      shift_->view().insertKeepingPlace(img);
-      return true;
-    };
-    spec.onRelease = [this, img] {
-      plates_->insertKeepingPlace(img);
-      sortBackPlates();
-    };
-    spec.onDrop = [this, p, dish](float x, float y) {
-      if (!serveOrTrash(x, y, dish)) return false;
-      p->clear();
-      return true;
-    };
-    makeDraggable(img, std::move(spec));
+void BurgerKitchen::putBun(int family) {
+  if (PlateSlot* p = plateRow_->firstFree(family)) {
+    p->putBase(family, "b", "bread");
+    plates_->insert(p->ctr() == 1 ? 1 : 0, p->image(family, "b")->picture);
   }
 }
 
@@ -464,19 +474,10 @@ void BurgerKitchen::breadBinTouch(pv::TouchEvent& e) {
   if (e.phase != pv::TouchPhase::Began) return;
   playSfx("sfx_tap");
   const pv::Bounds b = e.target->contentBounds();
-  if (inLeftHalf(b, e.x)) {
-    std::vector<AssemblyPlate*> plates = {burgerPlates_[0].get(), burgerPlates_[1].get()};
-    if (AssemblyPlate* p = firstFreePlate(plates)) {
-      p->putBase("bread");
-      plates_->insert(p->ctr() == 1 ? 1 : 0, p->base());
-    }
-  } else if (inRightHalf(b, e.x) && breadRight_->isVisible) {
-    std::vector<AssemblyPlate*> plates = {hotdogPlates_[0].get(), hotdogPlates_[1].get()};
-    if (AssemblyPlate* p = firstFreePlate(plates)) {
-      p->putBase("bread");
-      plates_->insert(p->ctr() == 1 ? 1 : 0, p->base());
-    }
-  }
+  if (inLeftHalf(b, e.x))
+    putBun(burgerFamily_);
+  else if (inRightHalf(b, e.x) && breadRight_->isVisible)
+    putBun(hotdogFamily_);
 }
 
 void BurgerKitchen::meatBinTouch(pv::TouchEvent& e) {
@@ -498,18 +499,18 @@ void BurgerKitchen::meatBinTouch(pv::TouchEvent& e) {
   }
 }
 
-void BurgerKitchen::attachMeatDrag(CookSlot& slot, bool patty) {
-  CookSlot* s = &slot;
-  slot.onCooked = [this, s] {
+void BurgerKitchen::attachMeatDrag(CookUnit& unit, bool patty) {
+  CookUnit* s = &unit;
+  unit.onCooked = [this, s] {
     playSfx("sfx_sizzle");
     // A cooked item is lifted over every layer so it can be carried across the counter.
     shift_->view().insertKeepingPlace(s->cookedImage());
   };
-  for (const auto& img : {slot.cookedImage(), slot.spoiltImage()}) {
+  const int family = patty ? burgerFamily_ : hotdogFamily_;
+  for (const auto& img : {unit.cookedImage(), unit.spoiltImage()}) {
     pv::Ref<pv::Image> item = img;
-    DragSpec spec;
-    spec.trash = trash_.get();
-    spec.onPress = [this, s, item, patty](pv::TouchEvent&) {
+    DragHooks hooks;
+    hooks.onPress = [this, s, item, patty](pv::TouchEvent&) {
       playSfx("sfx_tap");
       s->pauseSpoil();
       if (patty)
@@ -518,68 +519,66 @@ void BurgerKitchen::attachMeatDrag(CookSlot& slot, bool patty) {
         item->toFront();
       return true;
     };
-    spec.onDrop = [this, s, patty](float x, float y) {
+    hooks.onDrop = [this, s, family](float x, float y) {
       if (s->cooked()) {
-        auto& fam = patty ? burgerPlates_ : hotdogPlates_;
-        std::vector<AssemblyPlate*> plates = {fam[0].get(), fam[1].get()};
-        if (AssemblyPlate* p = plateAt(plates, x, y)) {
-          p->flag("meat") = 1;
-          const bool shown = p->checkWhichSandwichToShow();
-          sortBackPlates();
-          if (shown) {
+        if (PlateSlot* p = plateRow_->firstAt(family, "b", x, y)) {
+          p->flag(family, "meat") = 1;
+          if (p->checkWhichSandwichToShow(family)) {
             s->empty();
             return true;
           }
         }
       }
       if (!s->spoilt()) s->resumeSpoil();
-      if (trash_->contains(x, y)) {
-        trash_->close();
+      if (serving_->trash(x, y)) {
         s->empty();
         return true;
       }
       return false;
     };
-    makeDraggable(item, std::move(spec));
+    DragOptions options;
+    options.trash = trash_.get();
+    // A patty once lifted stays drawn above every layer.
+    options.returnToHomeParent = false;
+    drags_.push_back(std::make_unique<DragObject>(item, std::move(hooks), options));
   }
 }
 
 void BurgerKitchen::resetKitchen() {
-  for (auto& p : burgerPlates_) p->clear();
-  for (auto& p : hotdogPlates_) p->clear();
+  for (int n = 1; n <= plateRow_->size(); ++n) plateRow_->slot(n).clearAll();
   for (auto& s : grill_) s->hideAll();
   for (auto& s : sausage_) s->hideAll();
 }
 
 void BurgerKitchen::applyUnlocks(int maxLevel) {
-  breadRight_->isVisible = meatRight_->isVisible = maxLevel >= kHotdogUnlock;
-  garnishEnabled_ = maxLevel >= kGarnishUnlock;
+  const RestaurantData& data = shift_->data();
+  breadRight_->isVisible = meatRight_->isVisible = maxLevel >= data.unlockAt("sausages");
+  garnishEnabled_ = maxLevel >= data.unlockAt("lettuce");
   garnishBin_->isVisible = garnishEnabled_;
-  ketchupEnabled_ = maxLevel >= kKetchupUnlock;
+  ketchupEnabled_ = maxLevel >= data.unlockAt("ketchup");
   ketchupIdle_->isVisible = ketchupEnabled_;
-  fryer_->setUnlocked(maxLevel >= kFryerUnlock);
+  fryer_->setUnlocked(maxLevel >= data.unlockAt("deepfryer"));
 }
 
 void BurgerKitchen::applyDeviceSettings() {
   const std::string& key = shift_->data().upgradeKey;
-  const int tables = upgradeLevel(key, "tables");
-  tables2_->isVisible = tables == 3;
-  tables1_->isVisible = tables != 3;
+  tables_->applyUpgrade(upgradeLevel(key, "tables"));
   fryer_->runMs = friesMs(upgradeLevel(key, "deepfryer"));
   const int cdispenser = upgradeLevel(key, "cdispenser");
   const int picture = cdispenser == 1 ? 1 : cdispenser == 2 ? 2 : 3;
   for (int i = 0; i < 3; ++i) machine_[static_cast<size_t>(i)]->isVisible = i + 1 == picture;
   for (int tap = 1; tap <= 3; ++tap)
-    drinks_->setTapEnabled(tap, picture == 3 || tap == 2 || (picture == 2 && tap == 1));
+    taps_[static_cast<size_t>(tap - 1)].area->isHitTestable = picture == 3 || tap == 2 || (picture == 2 && tap == 1);
   const int fryer = upgradeLevel(key, "fryer");
   pattyMs_ = pattyCookMs(upgradeLevel(key, "patties"), fryer);
   sausageMs_ = sausageCookMs(upgradeLevel(key, "sausages"), fryer);
-  drinks_->setFillTime(fillMs(cdispenser), kFillAnimationMs);
+  const std::int64_t fill = fillMs(cdispenser);
+  for (Tap& t : taps_) t.fill->timeScale = static_cast<float>(kFillAnimationMs) / static_cast<float>(fill);
 }
 
 void BurgerKitchen::clearKitchen() {
   // Only the burger plates are cleared from view; the hotdog plates stay as they were.
-  for (auto& p : burgerPlates_) p->hideAll();
+  for (int n = 1; n <= plateRow_->size(); ++n) plateRow_->slot(n).hideFamily(burgerFamily_);
   for (auto& f : fries_) f->isVisible = false;
   for (auto& s : grill_) s->cancelTimers();
   for (auto& s : sausage_) s->cancelTimers();

@@ -16,7 +16,7 @@
 #include "platform/gamenetwork.h"
 #include "platform/lifecycle.h"
 #include "platform/log.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/notifications.h"
 #include "platform/runtime.h"
 #include "platform/services.h"

@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/profile.h"
 #include "play.h"
+#include "restaurants/burger/burger_data.h"
 #include "restaurants/shift_data.h"
 
 namespace {
@@ -39,8 +40,8 @@ TEST_F(Game, WholeRoadFromFirstStartThroughAShiftBackToTheMap) {
 }
 
 TEST_F(Game, ReplayFromTheChooserOverTheFinishedRestaurantRunsAFreshShift) {
-  auto r = run(std::string(play::kToChooser) + tap(80, 105) + wait(80000) + tap(450, 22) + wait(1000) +
-               tap(80, 105) + wait(80000));
+  auto r = run(std::string(play::kToChooser) + tap(80, 105) + wait(80000) + tap(450, 22) + wait(1000) + tap(80, 105) +
+               wait(80000));
   ASSERT_EQ(r.status, 0) << r.console;
   EXPECT_EQ(r.count("TIMEND"), 2);
   EXPECT_EQ(r.count("checkEndLevel"), 2);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/main.h"
+#include "core/startup.h"
 #include "core/settings.h"
 #include "platform/app.h"
 #include "platform/runtime.h"

@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "burger_places.h"
 #include "core/globals.h"
 #include "core/profile.h"
 #include "core/scene_interface.h"
 #include "core/settings.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "restaurants/burger/burger_data.h"
 #include "restaurants/burger/burger_kitchen.h"
 #include "restaurants/restaurants.h"
 #include "shift_runner.h"

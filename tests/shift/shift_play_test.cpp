@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "burger_places.h"
 #include "shift_runner.h"
 
 namespace shifttest {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "burger_places.h"
 #include "core/globals.h"
 #include "shift_runner.h"
 

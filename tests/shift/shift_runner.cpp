@@ -34,7 +34,7 @@ Script& Script::drag(Point from, Point to, long ms) {
   return line("drag " + fmt(from) + " " + fmt(to) + " " + std::to_string(ms));
 }
 Script& Script::offer(Point item) {
-  for (const Point& z : kZone) drag(item, z);
+  for (const Point& z : zones_) drag(item, z);
   return *this;
 }
 Script& Script::line(const std::string& text) {
@@ -54,9 +54,10 @@ void seedProfile(const std::string& dir, const Profile& p) {
   game::settings().setDirectory(dir);
   game::settings().load();
   game::loadData();
-  for (const auto& [item, level] : p.upgrades.items()) (*game::player.upgrades)["resto1"][item] = level;
-  game::setRestoNumber(1, "maxLevelReached", p.maxLevelReached);
-  if (p.starsOfLevel >= 0) game::setStarsEarned(1, p.level, p.starsOfLevel);
+  const std::string key = game::upgradeKeyForResto(p.restaurant);
+  for (const auto& [item, level] : p.upgrades.items()) (*game::player.upgrades)[key][item] = level;
+  game::setRestoNumber(p.restaurant, "maxLevelReached", p.maxLevelReached);
+  if (p.starsOfLevel >= 0) game::setStarsEarned(p.restaurant, p.level, p.starsOfLevel);
   game::player.level = p.playerLevel;
   game::player.xp = p.xp;
   game::settings().set("player.upgrades", game::player.upgrades);
@@ -124,12 +125,13 @@ RunResult runCommand(const std::string& cmd) {
 
 }  // namespace
 
-RunResult play(const std::string& saveDir, const Script& script, int level, unsigned seed) {
-  const std::string scriptPath = saveDir + "/../script_" + std::to_string(level) + "_" + std::to_string(seed) + ".txt";
+RunResult play(const std::string& saveDir, const Script& script, int level, unsigned seed, int restaurant) {
+  const std::string scriptPath = saveDir + "/../script_" + std::to_string(restaurant) + "_" + std::to_string(level) +
+                                 "_" + std::to_string(seed) + ".txt";
   std::ofstream(scriptPath) << script.text();
   return runCommand(std::string(PANTOVIA_EXE) + " --headless --script '" + scriptPath + "' --save-dir '" + saveDir +
-                    "' --seed " + std::to_string(seed) + " --start-time " + kStartTime + " --start-level 1 " +
-                    std::to_string(level));
+                    "' --seed " + std::to_string(seed) + " --start-time " + kStartTime + " --start-level " +
+                    std::to_string(restaurant) + " " + std::to_string(level));
 }
 
 RunResult runPantovia(const std::string& args) { return runCommand(std::string(PANTOVIA_EXE) + " " + args); }
@@ -141,9 +143,13 @@ nlohmann::json dumpSave(const std::string& saveDir) {
   return nlohmann::json::parse(text, nullptr, false);
 }
 
-nlohmann::json burgerRecord(const nlohmann::json& save) {
-  if (!save.contains("resto") || !save["resto"].is_array() || save["resto"].empty()) return nlohmann::json::object();
-  return save["resto"][0];
+nlohmann::json restaurantRecord(const nlohmann::json& save, int index) {
+  if (!save.contains("resto") || !save["resto"].is_array() || index < 1 ||
+      save["resto"].size() < static_cast<size_t>(index))
+    return nlohmann::json::object();
+  return save["resto"][static_cast<size_t>(index - 1)];
 }
+
+nlohmann::json burgerRecord(const nlohmann::json& save) { return restaurantRecord(save, 1); }
 
 }  // namespace shifttest

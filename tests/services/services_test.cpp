@@ -5,7 +5,7 @@
 #include "platform/device.h"
 #include "platform/gamenetwork.h"
 #include "platform/lifecycle.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/notifications.h"
 #include "platform/options.h"
 #include "platform/script.h"

@@ -1,4 +1,4 @@
-#include "core/main.h"
+#include "core/startup.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +16,7 @@
 #include "core/sounds.h"
 #include "platform/device.h"
 #include "platform/log.h"
-#include "platform/native.h"
+#include "platform/chrome.h"
 #include "platform/options.h"
 #include "platform/runtime.h"
 

@@ -1,4 +1,4 @@
-#include "platform/native.h"
+#include "platform/chrome.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,32 @@
+#pragma once
+// The scenery every kitchen shares besides the engine's background, side masks and cover: the two
+// tables pictures swapped by the `tables` upgrade, the counter band and the serving bar.
+
+#include <string>
+
+#include "platform/display.h"
+#include "restaurants/shift_engine.h"
+
+namespace game {
+
+// The tables pictures, in the shift's view under the layers, centred on (x, y).
+class TablesPictures {
+ public:
+  TablesPictures(ShiftEngine& shift, const std::string& firstFile, const std::string& secondFile, float x, float y);
+  // The second picture at `tables` level 3, the first at any other level.
+  void applyUpgrade(int tablesLevel);
+  const pv::Ref<pv::Image>& first() const { return first_; }
+  const pv::Ref<pv::Image>& second() const { return second_; }
+
+ private:
+  pv::Ref<pv::Image> first_, second_;
+};
+
+// A band of the visible width and `height`, its bottom on the visible bottom edge, in the counter
+// layer.
+pv::Ref<pv::RectShape> buildCounterBand(ShiftEngine& shift, float height, float r, float g, float b);
+
+// The serving bar picture in the counter layer, bottom centre on (x, bottomY).
+pv::Ref<pv::Image> buildServingBar(ShiftEngine& shift, const std::string& file, float x, float bottomY);
+
+}  // namespace game

@@ -1,0 +1,63 @@
+// The end-of-shift booking: the shift's counters into the restaurant record, then the wallet and the
+// player's experience, each saved, and the end-of-shift overlay.
+#include "restaurants/shift_booking.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "core/globals.h"
+#include "core/profile.h"
+#include "core/settings.h"
+#include "platform/runtime.h"
+
+namespace game {
+
+EndOfShiftRecord bookShift(int idx, int level, ShiftCounters& counters) {
+  EndOfShiftRecord r;
+  addRestoNumber(idx, "totalCash", counters.earnings);
+  addRestoNumber(idx, "totalTips", counters.tips);
+  addRestoNumber(idx, "totalMissedTips", counters.missedTips);
+  addRestoNumber(idx, "totalStars", counters.stars);
+  addRestoNumber(idx, "totalBurgersSold", counters.burgersSold);
+  addRestoNumber(idx, "totalHotdogsSold", counters.hotdogsSold);
+  addRestoNumber(idx, "totalFemaleCust", counters.femaleCust);
+  addRestoNumber(idx, "totalMaleCust", counters.maleCust);
+  addRestoNumber(idx, "totalHappyCust", counters.served);
+  addRestoNumber(idx, "totalLostCust", counters.lost);
+  int kept = counters.stars;
+  if (hasLevelEntry(idx, level)) kept = std::max(kept, starsEarned(idx, level));
+  counters.stars = kept;
+  if (maxLevelReached(idx) < level && kept >= 1) setRestoNumber(idx, "maxLevelReached", level);
+  setStarsEarned(idx, level, kept);
+  saveResto();
+
+  r.earnings = counters.earnings;
+  r.tips = counters.tips;
+  r.cust_served = counters.served;
+  r.cust_lost = counters.lost;
+  r.total_earnings = counters.earnings + counters.tips;
+  r.cur_balance = restoNumber(idx, "totalCash");
+  r.level_stars = kept;
+  return r;
+}
+
+void payAndShowEndOverlay(const EndOfShiftRecord& r) {
+  player.totalcash += r.total_earnings;
+  settings().set("player.totalcash", nlohmann::json(player.totalcash));
+  settings().set("player.xp", nlohmann::json(player.xp));
+  settings().set("player.level", nlohmann::json(player.level));
+  pv::SceneOptions opts;
+  opts.effect = pv::Effect::SlideLeft;
+  opts.time = 200;
+  opts.isModal = true;
+  opts.params.num["earnings"] = r.earnings;
+  opts.params.num["tips"] = r.tips;
+  opts.params.num["cust_served"] = r.cust_served;
+  opts.params.num["cust_lost"] = r.cust_lost;
+  opts.params.num["total_earnings"] = r.total_earnings;
+  opts.params.num["cur_balance"] = static_cast<double>(r.cur_balance);
+  opts.params.num["level_stars"] = r.level_stars;
+  pv::rt().scenes.showOverlay("ov_end_level", opts);
+}
+
+}  // namespace game
