@@ -14,6 +14,8 @@
 #include "platform/runtime.h"
 #include "restaurants/burger/burger_data.h"
 #include "restaurants/burger/burger_kitchen.h"
+#include "restaurants/italian/italian_data.h"
+#include "restaurants/italian/italian_kitchen.h"
 #include "restaurants/restaurants.h"
 #include "restaurants/shift_engine.h"
 
@@ -85,7 +87,10 @@ void registerRestaurantScene(const std::string& name, const RestaurantData& data
   pv::rt().scenes.registerScene(name, [d, makeKitchen] { return std::make_unique<RestaurantScene>(*d, makeKitchen); });
 }
 
-void registerRestaurantScenes() { registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen); }
+void registerRestaurantScenes() {
+  registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen);
+  registerRestaurantScene("game_station_2", italianData(), &makeItalianKitchen);
+}
 
 void registerRestaurantOptions() {
   pv::options().add("--start-level", "RESTAURANT LEVEL",

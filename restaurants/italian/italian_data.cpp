@@ -80,6 +80,9 @@ RestaurantData makeItalianData() {
   d.key = "italian";
   d.upgradeKey = "resto2";
   d.startDelayMs = 3000;
+  // The spawn loop keeps its own timer, apart from the shift timers.
+  d.spawnTimerKey = "";
+  d.upgrades = &italianUpgrades();
   // Icons are "art/italian_" + file + ".png": the baked pizzas, the sauced spaghetti, the cup.
   d.menu = {{"pizza_dtc", 10, "pizza_c_tomatocheese"},
             {"pizza_dth", 20, "pizza_c_tomatoham"},
@@ -107,7 +110,8 @@ RestaurantData makeItalianData() {
     const LevelRow &row = kLevels[n - 1];
     d.levels.push_back({row.cashTarget, row.orders, spawnRow(n)});
   }
-  // The shared shift objects stand where the burger restaurant has them.
+  // The shared shift objects stand where the burger restaurant has them, on the middle line.
+  d.layout.base = LineBase::Middle;
   d.layout.customerY = 0.5f * 320 - 80;
   d.layout.balloonY = 0.5f * 320 - 80;
   d.layout.zoneY = 0.5f * 320 - 80;

@@ -1,6 +1,7 @@
 #pragma once
-// The italian restaurant's tables: identity, menu, recipes, the 30 levels, its unlock thresholds
-// and the device timings its upgrades set.
+// The italian restaurant's tables: identity, menu, recipes, the 30 levels, its upgrade list (whose
+// thresholds are where the kitchen opens ham, veggies and pasta) and the device timings its
+// upgrades set.
 
 #include <array>
 #include <cstdint>
@@ -9,15 +10,10 @@
 
 namespace game {
 
-// The italian restaurant's menu, recipes and level tables.
+// The italian restaurant's data (restaurant index 2, key "italian").
 const RestaurantData &italianData();
 
 namespace italian {
-
-// maxLevelReached from which the kitchen opens ham, veggies, and pasta with its meat sauce.
-constexpr int kHamUnlock = 3;
-constexpr int kVeggiesUnlock = 7;
-constexpr int kPastaUnlock = 9;
 
 // Bake time of the oven from the `dough` and `oven` levels: 5000 ms, 500 less at dough 2 or 3, a
 // further 500 less at oven 2 or 3.
