@@ -246,7 +246,7 @@ void trashBin(cairo_t *cr, double w, double h, bool open) {
 // (from y 42), so the cash payment left at the third position above it stays in sight; the mouth
 // holds a pizza or cake 56 x 30 centred at (37, 70).
 constexpr double kOvenTop = 42, kOvenBottom = 106;
-constexpr double kMouthX = 5, kMouthY = 51, kMouthW = 64, kMouthH = 38;
+constexpr double kMouthX = 3, kMouthY = 50, kMouthW = 70, kMouthH = 41;
 
 void ovenBodyPath(cairo_t *cr) { roundedRectPath(cr, 2, kOvenTop, 84, kOvenBottom - kOvenTop, 6); }
 
@@ -265,9 +265,9 @@ void ovenBack(cairo_t *cr) {
 void ovenGlow(cairo_t *cr) {
   cairo_pattern_t *g = cairo_pattern_create_radial(kMouthX + kMouthW / 2, kMouthY + kMouthH / 2, 2,
                                                    kMouthX + kMouthW / 2, kMouthY + kMouthH / 2, kMouthW / 2);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.85, 0.35, 0.95);
-  cairo_pattern_add_color_stop_rgba(g, 0.6, 1.0, 0.50, 0.10, 0.85);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.85, 0.20, 0.05, 0.7);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.95, 0.55, 1.0);
+  cairo_pattern_add_color_stop_rgba(g, 0.6, 1.0, 0.62, 0.12, 1.0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.36, 0.06, 1.0);
   roundedRectPath(cr, kMouthX + 1, kMouthY + 1, kMouthW - 2, kMouthH - 2, 4);
   cairo_set_source(cr, g);
   cairo_fill(cr);
@@ -295,15 +295,15 @@ void ovenFront(cairo_t *cr) {
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
   // The crown trim and the oven's name.
-  roundedRectPath(cr, 4, kOvenTop + 1, 80, 7, 3);
+  roundedRectPath(cr, 4, kOvenTop + 1, 80, 5, 2.5);
   fillShape(cr, kSteel, 1.2, false);
   // The control column: two knobs and the heat lamp.
   for (int i = 0; i < 2; ++i) {
-    ellipsePath(cr, 78, kMouthY + 9 + i * 13, 4.2, 4.2);
+    ellipsePath(cr, 80, kMouthY + 9 + i * 13, 3.8, 3.8);
     fillShape(cr, kSteel, 1.3);
-    strokeLine(cr, 78, kMouthY + 9 + i * 13, 78, kMouthY + 6 + i * 13, 1.3, outline);
+    strokeLine(cr, 80, kMouthY + 9 + i * 13, 80, kMouthY + 6 + i * 13, 1.3, outline);
   }
-  ellipsePath(cr, 78, kMouthY + 34, 2.4, 2.4);
+  ellipsePath(cr, 80, kMouthY + 34, 2.4, 2.4);
   fillShape(cr, yellow, 1.0, false);
   // The plinth and feet.
   roundedRectPath(cr, 4, kOvenBottom - 14, 80, 10, 3);
@@ -317,7 +317,7 @@ void ovenFront(cairo_t *cr) {
 void ovenDoorClosed(cairo_t *cr) {
   // A glass door over the mouth: tinted, so the pizza shows through it.
   roundedRectPath(cr, kMouthX - 1, kMouthY - 1, kMouthW + 2, kMouthH + 2, 5);
-  cairo_set_source_rgba(cr, 0.55, 0.78, 0.92, 0.30);
+  cairo_set_source_rgba(cr, 0.55, 0.78, 0.92, 0.16);
   cairo_fill_preserve(cr);
   setColor(cr, darkGrey);
   cairo_set_line_width(cr, 3.0);
