@@ -143,6 +143,8 @@ void ItalianKitchen::buildKitchen(ShiftEngine& shift) {
   shift.buildScenery("art/Resto_2_BG.png");
   tables_ = std::make_unique<TablesPictures>(shift, "art/italian_tables1.png", "art/italian_tables2.png", 0.5f * W,
                                              0.5f * H - 10);
+  tables_->first()->name = "tables1";
+  tables_->second()->name = "tables2";
   buildCounterBand(shift, 120, 0.12f, 0.17f, 0.24f);
   buildServingBar(shift, "art/italian_serving_bar.png", 0.5f * W, H);
   buildPlates();
@@ -212,6 +214,7 @@ void ItalianKitchen::buildDevices() {
   serving_ = std::make_unique<Serving>(shift, *trash_);
 
   sauceBin_ = placedImage(dev, "art/italian_spaghetti_saucebin.png", 0.5f * W - 130, bottom, false);
+  sauceBin_->name = "spaghetti_saucebin";
   anchor::BottomCenter(sauceBin_);
   auto sauceCursor = placedImage(dev, "art/italian_cursor_spaghetti_sauce.png", 0.5f * W - 110, bottom - 20, false);
   anchor::BottomRight(sauceCursor);
@@ -236,6 +239,7 @@ void ItalianKitchen::buildDevices() {
   dev.insert(binFirst_);
   binFirst_->name = "base_bin";
   binSecond_ = placedImage(dev, "art/italian_bin_1.png", binFirst_->x, binFirst_->y - 0.5f * binFirst_->height, false);
+  binSecond_->name = "base_bin_pasta";
   for (auto* b : {&binFirst_, &binSecond_})
     (*b)->addTouchListener([this](pv::TouchEvent& e) {
       baseBinTouch(e);
@@ -261,8 +265,10 @@ void ItalianKitchen::buildDevices() {
   oven_->place = [this](const std::string& key, float x, float y) { return parkPizza(key, x, y); };
 
   veggiesPicture_ = placedImage(dev, "art/italian_pizza_ingredients_veggies.png", 0.5f * W + 96, 0.5f * H + 23, false);
+  veggiesPicture_->name = "veggies_picture";
   placedImage(dev, "art/italian_pizza_saucecup.png", 0.5f * W + 100, 0.5f * H + 50, true);
   hamPicture_ = placedImage(dev, "art/italian_pizza_ingredients_ham.png", X + 35, bottom - 60, false);
+  hamPicture_->name = "ham_picture";
   placedImage(dev, "art/italian_pizza_ingredients_cheese.png", X - 45, bottom - 65, true);
 }
 
