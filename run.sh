@@ -3,7 +3,7 @@
 # e.g. ./run.sh --headless --script my_script.txt
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-bash ensure_packages.sh
+bash ensure_packages.sh packages.txt
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPANTOVIA_TESTS=OFF
 cmake --build build --target pantovia -j"$(nproc)"
 exec ./build/app/pantovia "$@"

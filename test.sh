@@ -3,7 +3,7 @@
 # UndefinedBehaviorSanitizer (build-asan/) that stops at the first report. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-bash ensure_packages.sh
+bash ensure_packages.sh packages.txt packages-test.txt
 # One job per core, but no more than the memory takes (about 1.5 GB per compiler under ASan).
 jobs="$(nproc)"
 mem_jobs="$(awk '/MemAvailable/ { j = int($2 / 1500000); print (j < 1 ? 1 : j) }' /proc/meminfo)"

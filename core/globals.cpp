@@ -23,6 +23,10 @@ int whichIAP = 0;
 
 const std::vector<int> expToLevel = {100, 115, 130, 155, 200, 250, 300, 360, 450, 550, 680};
 
+std::string counterText(long long v, long long most) {
+  return v > most ? std::to_string(most) + "+" : std::to_string(v);
+}
+
 int expNeededForLevel(int level) {
   if (level < 1) level = 1;
   if (static_cast<size_t>(level) > expToLevel.size()) return expToLevel.back();

@@ -73,6 +73,13 @@ nlohmann::json& restoRecord(int index);
 // Upgrade level of an item, 0..3 (0 when absent or not a number).
 int upgradeLevel(const std::string& upgradeKey, const std::string& item);
 
+// Largest counts the headers have room for: coins (and gems on the map), gems in a dialog's balance
+// panel, experience, player level.
+constexpr long long kMostCount = 9999999, kMostPanelGems = 999999, kMostXp = 99999, kMostLevel = 999;
+// A header counter: the number, or `most` and "+" above it, so it never spills out of its panel (an
+// edited save can hold any count). What is stored stays as it is.
+std::string counterText(long long v, long long most = kMostCount);
+
 // True while sfx / music is 1.
 bool sfxOn();
 bool musicOn();

@@ -95,8 +95,10 @@ void repairRecord(json& rec, int index, const std::string& utcDate) {
   for (const auto& field : kTotals) {
     auto it = rec.find(field);
     if (it == rec.end()) continue;
-    if (!it->is_number() || !std::isfinite(it->get<double>())) *it = 0;
-    else if (it->get<double>() < 0) *it = 0;
+    // A number stored as text counts, as everywhere in the profile.
+    auto n = numberOf(*it);
+    if (!n || *n < 0) *it = 0;
+    else if (!it->is_number()) *it = wholeClamped(*n, 0, kMaxWhole);
   }
   if (auto it = rec.find("maxLevelReached"); it != rec.end()) {
     auto n = numberOf(*it);
@@ -130,7 +132,7 @@ void repairUpgrades(json& upgrades) {
     const json* defaults = defaultUpgrades().contains(key) ? &defaultUpgrades()[key] : nullptr;
     for (auto& [item, level] : items.items()) {
       bool known = defaults && defaults->contains(item);
-      auto n = level.is_number() ? numberOf(level) : std::nullopt;
+      auto n = numberOf(level);
       if (n) level = wholeClamped(*n, 0, 3);
       else if (known) level = (*defaults)[item];
     }
@@ -145,7 +147,7 @@ void repairAchievements(json& achievements) {
       continue;
     }
     if (auto p = rec.find("progress"); p != rec.end()) {
-      auto n = p->is_number() ? numberOf(*p) : std::nullopt;
+      auto n = numberOf(*p);
       std::int64_t hi = known ? achievementTarget(key) : kMaxWhole;
       *p = n ? wholeClamped(*n, 0, hi) : 0;
     }
@@ -160,6 +162,23 @@ std::int64_t storedWhole(const char* key, std::int64_t fallback, std::int64_t lo
   auto n = numberOf(*v);
   if (!n) return fallback;
   return wholeClamped(*n, lo, hi);
+}
+
+// The free-spin date as stored: a text, or the same digits stored as a whole number (132027).
+// Anything else counts as absent.
+std::optional<std::string> storedDateKey(const json* v) {
+  if (!v) return std::nullopt;
+  if (v->is_string()) return v->get<std::string>();
+  if (v->is_number_integer() || v->is_number_unsigned()) {
+    if (v->is_number_integer() && v->get<std::int64_t>() < 0) return std::nullopt;
+    return v->dump();
+  }
+  if (v->is_number_float()) {
+    double d = v->get<double>();
+    if (!std::isfinite(d) || d < 0 || d != std::trunc(d) || d >= static_cast<double>(kMaxWhole)) return std::nullopt;
+    return std::to_string(static_cast<std::int64_t>(d));
+  }
+  return std::nullopt;
 }
 
 json* record(int index) {
@@ -298,9 +317,8 @@ void loadData() {
   player.totalcash = storedWhole("player.totalcash", 500, 0, kMaxWhole);
   player.totalgems = storedWhole("player.totalgems", 5, 0, kMaxWhole);
 
-  const json* date = store.get("player.lastrewarddate");
-  if (date && date->is_string()) {
-    player.lastrewarddate = date->get<std::string>();
+  if (auto stored = storedDateKey(store.get("player.lastrewarddate"))) {
+    player.lastrewarddate = *stored;
   } else {
     player.lastrewarddate = dateKey();
     store.set("player.lastrewarddate", json(*player.lastrewarddate));
@@ -398,6 +416,15 @@ void setStarsEarned(int index, int level, int stars) {
   json* levels = levelTable(index, true);
   if (!levels) return;
   (*levels)[std::to_string(level)] = json{{"starsEarned", std::clamp(stars, 0, 3)}};
+}
+
+void raiseMaxLevelReached(int index, int level) {
+  if (!record(index)) return;
+  level = std::clamp(level, 0, kNumLevels);
+  if (level <= maxLevelReached(index)) return;
+  setRestoNumber(index, "maxLevelReached", level);
+  for (int n = 1; n < level; ++n)
+    if (!hasLevelEntry(index, n)) setStarsEarned(index, n, 0);
 }
 
 void saveResto() { settings().set("resto", player.resto); }

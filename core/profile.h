@@ -69,6 +69,10 @@ int starsEarned(int index, int level);
 bool hasLevelEntry(int index, int level);
 // Writes the level's entry {"starsEarned": stars} (stars clamped to 0..3).
 void setStarsEarned(int index, int level, int stars);
+// Raises maxLevelReached to level (1..30; never lowers it) and gives every level below it that has
+// no entry one with 0 stars, so every level up to maxLevelReached has an entry even when levels were
+// skipped (a direct start of a later level).
+void raiseMaxLevelReached(int index, int level);
 
 // Saves player.resto under "resto".
 void saveResto();

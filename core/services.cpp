@@ -105,6 +105,8 @@ void showRewardedVideoAd() {
   else if (onAndroid()) pv::adMediationShowVideo(adMediationHandle);
 }
 
+bool rewardedVideosAvailable() { return onIos() || onAndroid(); }
+
 bool testNetworkConnection() {
   const ServiceSettings& s = serviceSettings();
   if (!s.probeHost && !s.probePort && !s.probeTimeoutMs) return pv::probeConnection();

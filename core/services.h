@@ -49,6 +49,9 @@ void videoAdListener(const std::string& name, const std::string& message);
 void showInterstitialAd();
 // Shows a rewarded video through this platform's advertisement service.
 void showRewardedVideoAd();
+// True where an advertisement service is set up (iOS, Android): elsewhere no video can ever be
+// watched, so no video reward is offered.
+bool rewardedVideosAvailable();
 
 // Opens a TCP connection to the probe host (port 80), bounded by the probe time-out (name lookup
 // included); true when it connected. Blocks the caller.

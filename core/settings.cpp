@@ -1,6 +1,8 @@
 #include "core/settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,12 +12,15 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "core/scramble.h"
 #include "platform/app.h"
 #include "platform/log.h"
+#include "platform/chrome.h"
 #include "platform/runtime.h"
 
 namespace game {
@@ -25,6 +30,10 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kFileName = "settings.json";
+// A save is written to kFileName + kTempInfix + six random characters, then renamed over the save.
+constexpr const char* kTempInfix = ".tmp-";
+// Damaged saves kept aside: "settings.json.bad", then ".bad.2" and on; never one written over.
+constexpr int kMaxKeptAside = 1000;
 // Deeper nesting than any profile has; beyond it a file is treated as damaged, so neither the
 // decoder nor later recursive walks can exhaust the stack.
 constexpr int kMaxDepth = 64;
@@ -88,7 +97,6 @@ ReadResult readSaveFile(const std::string& path, json& out, std::string& reason,
   return decodeContent(content, out, reason);
 }
 
-// Makes sure the data has reached the disk before the rename makes it the save.
 bool writeAll(int fd, const std::string& data) {
   std::size_t done = 0;
   while (done < data.size()) {
@@ -103,11 +111,33 @@ bool writeAll(int fd, const std::string& data) {
 }
 
 void syncDirectory(const std::string& dir) {
-  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
+  int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd >= 0) {
     ::fsync(fd);
     ::close(fd);
   }
+}
+
+// Creates the missing folders of dir, each private to the player; existing ones are left as they
+// are. "" when dir exists afterwards, else the reason.
+std::string makePrivateFolders(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> missing;
+  for (fs::path p = fs::path(dir); !p.empty(); p = p.parent_path()) {
+    struct stat st;
+    if (::stat(p.c_str(), &st) == 0) break;
+    missing.push_back(p);
+    if (p == p.parent_path()) break;
+  }
+  for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+    if (::mkdir(it->c_str(), 0700) != 0 && errno != EEXIST) return it->string() + ": " + std::strerror(errno);
+  return "";
+}
+
+// A temporary file of an interrupted save: "settings.json.tmp-" and six characters of mkstemp.
+bool isTemporaryName(const std::string& name) {
+  const std::string prefix = std::string(kFileName) + kTempInfix;
+  return name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0;
 }
 
 }  // namespace
@@ -115,28 +145,92 @@ void syncDirectory(const std::string& dir) {
 struct Settings::Impl {
   bool loaded = false;
   std::map<std::string, Table> store;
-  // The file on disk could not be decoded: it is moved aside before anything overwrites it.
+  // The file on disk could not be decoded: it is kept aside before anything overwrites it.
   bool keepAsidePending = false;
   bool writesEnabled = true;
   bool syncWrites = true;
+  // The save folder, open and locked (flock) while this run owns it; -1 when not held.
+  int folderFd = -1;
+  // Another running game holds the folder: this one reads but never writes.
+  bool lockedOut = false;
+  // Open SaveGroups, and whether a set happened inside them.
+  int groupDepth = 0;
+  bool groupDirty = false;
+  // The player has been told that saving fails (once per run).
+  bool told = false;
+  // The padding's own generator: what a save appends must not move the game's seeded draws.
+  pv::Random padding;
+
+  Impl() {
+    std::random_device device;
+    padding.seed((static_cast<std::uint64_t>(device()) << 32) ^ device());
+  }
+  ~Impl() { releaseFolder(); }
+  void releaseFolder() {
+    if (folderFd >= 0) ::close(folderFd);
+    folderFd = -1;
+    lockedOut = false;
+  }
 };
 
-Settings::Settings() : impl_(std::make_shared<Impl>()) {}
+Settings::Settings() : impl_(std::make_unique<Impl>()) {}
+
+Settings::~Settings() = default;
 
 void Settings::setDirectory(const std::string& dir) {
+  if (dir != dir_) impl_->releaseFolder();
   dir_ = dir;
-  std::error_code ec;
-  if (!dir_.empty()) std::filesystem::create_directories(dir_, ec);
-  if (ec) pv::print("Couldn't create save folder " + dir_ + ": " + ec.message());
+  if (dir_.empty()) return;
+  if (std::string why = makePrivateFolders(dir_); !why.empty()) pv::print("Couldn't create save folder " + why);
 }
 
 std::string Settings::filePath() const { return (dir_.empty() ? std::string(".") : dir_) + "/" + kFileName; }
+
+void Settings::reportFailure(const std::string& where, const std::string& reason) {
+  pv::print("Couldn't save settings: " + (where.empty() ? reason : where + ": " + reason));
+  tellPlayer(reason);
+}
+
+void Settings::tellPlayer(const std::string& reason) {
+  // Headless runs are read by their console; a dialog would change what a script's touches hit.
+  if (impl_->told || pv::rt().headless) return;
+  impl_->told = true;
+  const std::string folder = dir_.empty() ? std::string(".") : dir_;
+  pv::showAlert(gametitle, "Your progress cannot be saved in " + folder + ": " + reason + ".", {"OK"});
+}
 
 void Settings::load() {
   if (dir_.empty()) setDirectory(defaultSaveDirectory());
   impl_->store.clear();
   impl_->loaded = true;
   impl_->keepAsidePending = false;
+
+  // One game per folder: a second one would write over the first one's progress.
+  if (impl_->folderFd < 0 && !impl_->lockedOut) {
+    const std::string folder = dir_.empty() ? std::string(".") : dir_;
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int err = errno;
+      ::close(fd);
+      fd = -1;
+      if (err == EWOULDBLOCK) {
+        impl_->lockedOut = true;
+        pv::print("Save folder " + folder + " is in use by another Pantovia: this run will not save");
+        tellPlayer("another Pantovia is running on this save folder");
+      }
+    }
+    impl_->folderFd = fd;
+    if (fd >= 0) {
+      // Temporary files of a save that was cut short: nobody else writes here while we hold the lock.
+      std::error_code ec;
+      for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (isTemporaryName(entry.path().filename().string()) && entry.is_regular_file(ec) &&
+            !entry.is_symlink(ec))
+          ::unlink(entry.path().c_str());
+      }
+    }
+  }
+
   json decoded;
   std::string reason;
   int openErrno = 0;
@@ -155,33 +249,60 @@ void Settings::load() {
   pv::print("Loaded settings");
 }
 
-bool Settings::save() {
-  if (!impl_->loaded) load();
+bool Settings::keepAside() {
   const std::string path = filePath();
-  std::string text = snapshot().dump(-1, ' ', true, json::error_handler_t::replace);
-  std::string scrambled = scrambleText(text, scrambleKey, pv::rt().random);
-  if (!impl_->writesEnabled) return true;
-
-  if (impl_->keepAsidePending) {
-    const std::string aside = path + ".bad";
-    if (std::rename(path.c_str(), aside.c_str()) == 0) {
-      pv::print("Unreadable settings kept as " + aside);
-    } else if (errno != ENOENT) {
-      // Never write over a profile we could not keep aside.
-      pv::print(std::string("Couldn't save settings: cannot keep unreadable file aside: ") + std::strerror(errno));
-      return false;
+  for (int n = 1; n <= kMaxKeptAside; ++n) {
+    const std::string aside = path + ".bad" + (n == 1 ? std::string() : "." + std::to_string(n));
+    // A hard link never replaces an existing name, so no earlier damaged file is lost.
+    int err = ::link(path.c_str(), aside.c_str()) == 0 ? 0 : errno;
+    if (err == EEXIST) continue;
+    if (err == EPERM || err == ENOTSUP || err == EMLINK) {
+      // No hard links here, or a folder stands in the save's place: move it to a free name instead
+      // (the folder lock keeps other games from taking that name meanwhile).
+      struct stat st;
+      if (::lstat(aside.c_str(), &st) == 0) continue;
+      err = std::rename(path.c_str(), aside.c_str()) == 0 ? 0 : errno;
     }
-    impl_->keepAsidePending = false;
-  }
-
-  // Write a temporary file next to the save and rename it over: a crash leaves the old or the new
-  // file, never half of one.
-  const std::string tmp = path + ".tmp";
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    pv::print("Couldn't save settings: " + tmp + ": " + std::strerror(errno));
+    if (err == 0) pv::print("Unreadable settings kept as " + aside);
+    if (err == 0 || err == ENOENT) {
+      impl_->keepAsidePending = false;
+      return true;
+    }
+    // Never write over a profile we could not keep aside.
+    reportFailure("cannot keep the unreadable save aside as " + aside, std::strerror(err));
     return false;
   }
+  reportFailure("", "no free name to keep the unreadable save aside");
+  return false;
+}
+
+bool Settings::save() {
+  if (!impl_->loaded) load();
+  if (impl_->groupDepth > 0) {
+    impl_->groupDirty = true;
+    return true;
+  }
+  const std::string path = filePath();
+  std::string text = snapshot().dump(-1, ' ', true, json::error_handler_t::replace);
+  std::string scrambled = scrambleText(text, scrambleKey, impl_->padding);
+  if (!impl_->writesEnabled) return true;
+  if (impl_->lockedOut) {
+    reportFailure("", "another Pantovia is running on this save folder");
+    return false;
+  }
+  if (impl_->keepAsidePending && !keepAside()) return false;
+
+  // Write a new file of our own next to the save and rename it over: a crash leaves the old or the
+  // new file, never half of one, and nothing planted under the temporary name is followed.
+  std::string tmp = path + kTempInfix + "XXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd < 0) {
+    reportFailure(path, std::string("cannot create a temporary file: ") + std::strerror(errno));
+    return false;
+  }
+  // mkostemp made it 0600, private to the player; an existing save keeps the permissions it has.
+  struct stat st;
+  if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::fchmod(fd, st.st_mode & 07777);
   bool ok = writeAll(fd, scrambled) && (!impl_->syncWrites || ::fsync(fd) == 0);
   int err = errno;
   if (::close(fd) != 0 && ok) {
@@ -193,8 +314,8 @@ bool Settings::save() {
     err = errno;
   }
   if (!ok) {
-    pv::print("Couldn't save settings: " + path + ": " + std::strerror(err));
     ::unlink(tmp.c_str());
+    reportFailure(path, std::strerror(err));
     return false;
   }
   if (impl_->syncWrites) syncDirectory(dir_);
@@ -217,6 +338,15 @@ void Settings::set(const std::string& key, const nlohmann::json& value) {
 void Settings::set(const std::string& key, const Table& table) {
   if (!impl_->loaded) load();
   impl_->store[key] = table ? table : std::make_shared<json>(nullptr);
+  save();
+}
+
+void Settings::beginGroup() { ++impl_->groupDepth; }
+
+void Settings::endGroup() {
+  if (impl_->groupDepth <= 0) return;
+  if (--impl_->groupDepth > 0 || !impl_->groupDirty) return;
+  impl_->groupDirty = false;
   save();
 }
 
@@ -252,10 +382,16 @@ void Settings::setSyncWrites(bool on) { impl_->syncWrites = on; }
 
 bool Settings::loaded() const { return impl_->loaded; }
 
+bool Settings::lockedOut() const { return impl_->lockedOut; }
+
 void Settings::reset() {
   impl_->store.clear();
   impl_->loaded = false;
   impl_->keepAsidePending = false;
+  impl_->releaseFolder();
+  impl_->groupDepth = 0;
+  impl_->groupDirty = false;
+  impl_->told = false;
 }
 
 Settings& settings() {

@@ -1,6 +1,7 @@
 #pragma once
 // The save store: one flat table of save keys, kept in "settings.json" in the documents folder,
-// scrambled. set() stores one value and rewrites the whole file.
+// scrambled. set() stores one value and rewrites the whole file; a SaveGroup makes the sets of one
+// progress step a single rewrite.
 
 #include <functional>
 #include <map>
@@ -17,19 +18,25 @@ namespace game {
 class Settings {
  public:
   Settings();
-  // Folder of the save file (created when missing).
+  ~Settings();
+  Settings(const Settings&) = delete;
+  Settings& operator=(const Settings&) = delete;
+  // Folder of the save file. Missing folders are created private to the player (0700); an existing
+  // folder keeps its permissions.
   void setDirectory(const std::string& dir);
   const std::string& directory() const { return dir_; }
   std::string filePath() const;
 
-  // Reads and decodes the file. No file, or one that cannot be opened: console line
-  // "Couldn't load settings: " + reason and an empty store. Otherwise "Loaded settings"; a file that
-  // does not decode to a JSON object gives an empty store and is moved aside to "settings.json.bad"
-  // before the first save writes over it.
+  // Takes the save folder for this run, then reads and decodes the file. No file, or one that cannot
+  // be opened: console line "Couldn't load settings: " + reason and an empty store. Otherwise "Loaded
+  // settings"; a file that does not decode to a JSON object gives an empty store and is kept aside
+  // under a name of its own ("settings.json.bad", "settings.json.bad.2", ...) before the first save
+  // writes over it. When another running game holds the folder, this one reads it but never writes.
   void load();
-  // Writes the whole store, scrambled, to a temporary file in the same folder and renames it over
-  // the save. A failure is one console line ("Couldn't save settings: ...") and false; the store in
-  // memory keeps its values.
+  // Writes the whole store, scrambled, to a new temporary file in the same folder and renames it over
+  // the save, keeping the save's permissions (0600 for a new one). Inside a group it only marks the
+  // store for the group's save. A failure is one console line ("Couldn't save settings: ...") and
+  // false; the store in memory keeps its values; in the window the player is told once per run.
   bool save();
 
   // A stored value, or nullptr when the key is absent.
@@ -40,6 +47,11 @@ class Settings {
   void set(const std::string& key, const Table& table);
   // The table stored under key (shared), or nullptr when absent or not a table.
   Table getTable(const std::string& key) const;
+
+  // Groups nest; the store is written once, when the outermost group ends and something was set in
+  // it. Prefer SaveGroup, which cannot be left open.
+  void beginGroup();
+  void endGroup();
 
   // Every key and its value as it would be written now (tables in their current state).
   nlohmann::json snapshot() const;
@@ -56,16 +68,38 @@ class Settings {
 
   // True once load() has run.
   bool loaded() const;
-  // Forgets the store (as before load); the file is untouched. For tests.
+  // True when load() found the folder held by another running game: nothing is written this run.
+  bool lockedOut() const;
+  // Forgets the store (as before load) and lets the folder go; the file is untouched. For tests.
   void reset();
 
  private:
   std::string dir_;
   struct Impl;
-  std::shared_ptr<Impl> impl_;
+  std::unique_ptr<Impl> impl_;
+  // Console line of a failed save ("Couldn't save settings: WHERE: REASON"); in the window, the first
+  // one of the run is also an alert naming the folder and the reason.
+  void reportFailure(const std::string& where, const std::string& reason);
+  // The alert of the first failure of the run (window only).
+  void tellPlayer(const std::string& reason);
+  // Keeps the undecodable save under a free ".bad" name; false (reported) when it cannot.
+  bool keepAside();
 };
 
 Settings& settings();
+
+// Makes every set of the store in its lifetime part of one save, written when it ends (or when the
+// outermost of nested groups ends). Must not outlive the store.
+class SaveGroup {
+ public:
+  explicit SaveGroup(Settings& store = settings()) : store_(store) { store_.beginGroup(); }
+  ~SaveGroup() { store_.endGroup(); }
+  SaveGroup(const SaveGroup&) = delete;
+  SaveGroup& operator=(const SaveGroup&) = delete;
+
+ private:
+  Settings& store_;
+};
 
 // The folder the game saves in: --save-dir, else $XDG_DATA_HOME/pantovia, else
 // ~/.local/share/pantovia.

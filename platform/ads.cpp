@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/chrome.h"
@@ -26,6 +27,8 @@ struct AdState {
   Ref<Text> countdown;
   std::map<std::string, int> shown;
   std::uint64_t serial = 0;
+  // Waiting for the showing ad to close.
+  std::vector<std::function<void()>> onClose;
 };
 
 AdState& st() {
@@ -56,6 +59,9 @@ void close() {
   if (rt().headless) print("AD closed");
   detail::refreshChromeTouches();
   send(s.kind, "closed");
+  std::vector<std::function<void()>> waiting;
+  waiting.swap(s.onClose);
+  for (auto& fn : waiting) rt().post(std::move(fn), kProgramOwner);
 }
 
 // The countdown has run out: a rewarded video now counts as watched.
@@ -160,6 +166,14 @@ void adMediationShowVideo(AdMediationHandle handle) {
 }
 
 bool adShowing() { return st().showing; }
+
+void whenAdCloses(std::function<void()> fn) {
+  if (!fn) return;
+  if (st().showing)
+    st().onClose.push_back(std::move(fn));
+  else
+    rt().post(std::move(fn), kProgramOwner);
+}
 
 int adsShown(const std::string& kind) {
   auto it = st().shown.find(kind);

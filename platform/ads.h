@@ -40,6 +40,9 @@ void adMediationShowVideo(AdMediationHandle handle);
 
 // True while an ad shows.
 bool adShowing();
+// Runs fn once the ad showing now has closed (posted under the program, after the closing frame's
+// events), or at the start of the next frame when none shows. Survives every scene change.
+void whenAdCloses(std::function<void()> fn);
 // Ads shown so far, each "interstitial" or "rewardedVideo" (for tests).
 int adsShown(const std::string& kind);
 // How long a simulated ad runs before it closes (headless) or its close button appears (window).

@@ -14,8 +14,23 @@
 #include "platform/renderer.h"
 #include "platform/runtime.h"
 #include "platform/script.h"
+#include "platform/stop_signal.h"
 
 namespace pv {
+
+namespace {
+// "1920x1080" -> 1920, 1080; each side 100 to 8000 pixels.
+bool parseScreenSize(const std::string& text, int& w, int& h) {
+  const size_t x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 4 || text.size() - x - 1 > 4) return false;
+  const std::string a = text.substr(0, x), b = text.substr(x + 1);
+  for (const std::string* p : {&a, &b})
+    if (p->find_first_not_of("0123456789") != std::string::npos) return false;
+  w = std::stoi(a);
+  h = std::stoi(b);
+  return w >= 100 && w <= 8000 && h >= 100 && h <= 8000;
+}
+}  // namespace
 
 AppConfig& appConfig() {
   static AppConfig c;
@@ -64,6 +79,30 @@ void registerPlatformOptions() {
           c.resourceDir = a;
           return std::string();
         });
+  o.add("--screen-size", "WxH",
+        "Pixel size of the screen: the window's first size, or the headless screen and its screenshots "
+        "(default 960x640).",
+        [&c](const std::string& a) {
+          int w = 0, h = 0;
+          if (!parseScreenSize(a, w, h)) return std::string("expected WIDTHxHEIGHT, 100 to 8000 each, got '" + a + "'");
+          c.windowWidth = w;
+          c.windowHeight = h;
+          return std::string();
+        });
+  scriptRunner().addCommand("resize", "resize W H         the screen becomes W x H pixels, as a window resize does",
+                            [](const std::vector<std::string>& a, const std::string&) -> std::string {
+                              int w = 0, h = 0;
+                              if (a.size() != 2 || !parseScreenSize(a[0] + "x" + a[1], w, h))
+                                return "expected: resize W H (whole pixels, 100 to 8000 each)";
+                              setScreenSize(w, h);
+                              return "";
+                            });
+}
+
+void setScreenSize(int pw, int ph) {
+  Stage& stage = rt().stage;
+  stage.screen = ScreenMetrics::letterbox(pw, ph);
+  rt().scenes.screenChanged();
 }
 
 namespace {
@@ -118,7 +157,8 @@ int runWindow(const AppConfig& c) {
     auto resize = [&] {
       int pw = 0, ph = 0;
       SDL_GetRendererOutputSize(sdl, &pw, &ph);
-      rt().stage.metrics = ScreenMetrics::letterbox(pw, ph);
+      const auto& screen = rt().stage.screen;
+      if (!screen || pw != screen->pixelWidth || ph != screen->pixelHeight) setScreenSize(pw, ph);
     };
     resize();
     bool pressed = false, running = true;
@@ -211,10 +251,27 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
     // No display and no sound card: everything runs on SDL's dummy drivers.
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // SDL would turn SIGTERM and SIGINT into quit events that no script reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "pantovia: couldn't start SDL: %s\n", SDL_GetError());
     return 1;
+  }
+  if (c.headless) installStopSignals();
+  if (!c.headless) {
+    // Without a display SDL falls back to a driver that draws nowhere: the game would run unseen
+    // until killed.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name.empty() || name == "offscreen" || name == "dummy") {
+      std::fprintf(stderr,
+                   "pantovia: no display to open a window on (video driver '%s'); use --headless --script FILE "
+                   "for scripted runs\n",
+                   name.c_str());
+      SDL_Quit();
+      return 1;
+    }
   }
   IMG_Init(IMG_INIT_PNG);
   TTF_Init();
@@ -223,6 +280,9 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
   resetRuntime();
   Runtime& r = rt();
   r.headless = c.headless;
+  // The first screen lays out on this size; the window corrects it once it knows its pixels.
+  r.stage.metrics = ScreenMetrics::letterbox(c.windowWidth, c.windowHeight);
+  r.stage.screen = r.stage.metrics;
   r.resourceDir = c.resourceDir;
   // Headless runs replay exactly; a player's runs should not all draw the same customers.
   r.random.seed(c.headless || c.seedGiven ? c.seed : static_cast<unsigned long long>(wallNowMs()));

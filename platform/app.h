@@ -18,14 +18,20 @@ struct AppConfig {
   // True when --seed was given; the window otherwise seeds from the clock so runs differ.
   bool seedGiven = false;
   std::string startTime;        // "2027-01-03T10:00:00", local; empty: now
+  // The screen's pixel size: the window's first size, or the headless screen (--screen-size).
   int windowWidth = 960, windowHeight = 640;
 };
 
 // The configuration parsed from the command line.
 AppConfig& appConfig();
 
-// Registers --headless, --script, --save-dir, --seed, --start-time, --resources, --help.
+// Registers --headless, --script, --save-dir, --seed, --start-time, --resources, --screen-size,
+// --help, and the script line `resize W H`.
 void registerPlatformOptions();
+
+// The screen (the window) now has pw x ph pixels: the stage's screen changes and the current scene
+// lays itself out again or keeps its layout (SceneManager::screenChanged).
+void setScreenSize(int pw, int ph);
 
 // Parses options, sets up the runtime, calls start() once, then runs the window loop at 30 fps
 // (until the window closes) or the script (headless). Returns the exit status.

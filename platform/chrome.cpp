@@ -52,7 +52,8 @@ void buildView(const AlertInfo& a) {
   const float w = 300, h = 150;
   const float cx = m.contentWidth / 2, cy = m.contentHeight / 2;
   auto panel = newRoundedRect(cx, cy, w, h, 10, g.get());
-  panel->setFillColor(0.96f, 0.96f, 0.96f, 0.97f);
+  // Opaque: the screen behind is dimmed by the veil, never read through the sheet.
+  panel->setFillColor(0.96f, 0.96f, 0.96f, 1);
   auto title = newText(a.title, cx, cy - h / 2 + 20, st().font, 16, g.get());
   title->setFillColor(0, 0, 0);
   auto msg = newText(a.message, cx, cy - 8, st().font, 12, g.get());
@@ -137,8 +138,9 @@ Ref<Group> newChromeLayerGroup(const std::string& name, const Color& veilColor, 
   const ScreenMetrics& m = stage.metrics;
   auto g = newGroup(&stage.chromeLayer());
   g->name = name;
-  // A unit wider than the visible screen on each side, so no edge pixel shows through.
-  auto veil = newRect(m.contentWidth / 2, m.contentHeight / 2, m.visibleWidth + 2, m.visibleHeight + 2, g.get());
+  // Far larger than any screen, so no edge shows through, also after the window changes shape.
+  const float side = 4 * std::max({m.visibleWidth, m.visibleHeight, m.contentWidth});
+  auto veil = newRect(m.contentWidth / 2, m.contentHeight / 2, side, side, g.get());
   veil->setFillColor(veilColor);
   if (swallowTouches) {
     veil->isHitTestable = true;

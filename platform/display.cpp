@@ -466,7 +466,30 @@ ScreenMetrics ScreenMetrics::letterbox(int pw, int ph) {
   m.visibleHeight = ph / m.contentScale;
   m.screenOriginX = (m.contentWidth - m.visibleWidth) / 2;
   m.screenOriginY = (m.contentHeight - m.visibleHeight) / 2;
+  m.shown = {m.screenOriginX, m.screenOriginY, m.screenOriginX + m.visibleWidth, m.screenOriginY + m.visibleHeight};
   return m;
+}
+
+ScreenMetrics ScreenMetrics::fitted(const ScreenMetrics& layout, int pw, int ph) {
+  ScreenMetrics m = layout;
+  pw = std::max(pw, 1);
+  ph = std::max(ph, 1);
+  m.pixelWidth = pw;
+  m.pixelHeight = ph;
+  m.contentScale = std::min(pw / std::max(layout.visibleWidth, 1.f), ph / std::max(layout.visibleHeight, 1.f));
+  m.visibleWidth = pw / m.contentScale;
+  m.visibleHeight = ph / m.contentScale;
+  m.screenOriginX = layout.screenOriginX - (m.visibleWidth - layout.visibleWidth) / 2;
+  m.screenOriginY = layout.screenOriginY - (m.visibleHeight - layout.visibleHeight) / 2;
+  m.shown = {layout.screenOriginX, layout.screenOriginY, layout.screenOriginX + layout.visibleWidth,
+             layout.screenOriginY + layout.visibleHeight};
+  return m;
+}
+
+bool ScreenMetrics::sameLayout(const ScreenMetrics& o) const {
+  auto near = [](float a, float b) { return std::fabs(a - b) < 1e-3f; };
+  return near(screenOriginX, o.screenOriginX) && near(screenOriginY, o.screenOriginY) &&
+         near(visibleWidth, o.visibleWidth) && near(visibleHeight, o.visibleHeight);
 }
 
 // ---- Factories ----

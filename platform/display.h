@@ -223,8 +223,16 @@ struct ScreenMetrics {
   // Visible size in content units (content size less twice the origin).
   float visibleWidth = 480, visibleHeight = 320;
   int pixelWidth = 960, pixelHeight = 640;
+  // The part of the visible screen that the layout covers, in content coordinates; the rest is
+  // drawn black. The whole visible screen, except for a screen kept at an older layout (fitted).
+  Bounds shown{0, 0, 480, 320};
   // Letterbox: fits the content area evenly into a pixel size, centred on both axes.
   static ScreenMetrics letterbox(int pixelWidth, int pixelHeight);
+  // A screen laid out for `layout` shown on a screen of another pixel size: the visible area of
+  // `layout` fitted evenly into it, centred, with black bars where the proportions differ.
+  static ScreenMetrics fitted(const ScreenMetrics& layout, int pixelWidth, int pixelHeight);
+  // True when both show the same content rectangle (at any pixel size).
+  bool sameLayout(const ScreenMetrics& o) const;
 };
 
 // Factories. Each returns an object not yet in a group unless a parent is given.

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "platform/log.h"
+
 namespace pv {
 
 void Options::add(const std::string& name, const std::string& argName, const std::string& help, Handler h) {
@@ -17,7 +19,8 @@ void Options::add(const std::string& name, const std::string& argName, const std
 bool Options::parse(int argc, char** argv) {
   help_ = false;
   auto fail = [](const std::string& msg) {
-    std::fprintf(stderr, "pantovia: %s\n", msg.c_str());
+    // An option may be a huge or binary word: the message quotes only the start of it.
+    std::fprintf(stderr, "pantovia: %s\n", excerpt(msg, 300).c_str());
     return false;
   };
   for (int i = 1; i < argc; ++i) {

@@ -285,8 +285,11 @@ float Renderer::pixelScale() const { return impl_->scale; }
 void Renderer::drawStage(Stage& stage) {
   if (!r_) return;
   SDL_GetRendererOutputSize(r_, &impl_->outW, &impl_->outH);
-  // Draw for the real output size; the stage's metrics give the same numbers when kept up to date.
-  ScreenMetrics m = ScreenMetrics::letterbox(impl_->outW, impl_->outH);
+  // The stage's layout when it is made for this output size (it may keep a scene's older layout);
+  // else the plain letterbox of the output.
+  ScreenMetrics m = stage.metrics;
+  if (m.pixelWidth != impl_->outW || m.pixelHeight != impl_->outH)
+    m = ScreenMetrics::letterbox(impl_->outW, impl_->outH);
   impl_->scale = m.contentScale;
   float s = m.contentScale;
   impl_->view = Affine{s, 0, 0, s, -m.screenOriginX * s, -m.screenOriginY * s};
@@ -295,6 +298,26 @@ void Renderer::drawStage(Stage& stage) {
   SDL_RenderClear(r_);
   Group& root = stage.root();
   if (root.isVisible && root.alpha > 0) root.draw(*this, root.localTransform(), std::min(1.0f, root.alpha));
+  drawBars(m);
+}
+
+void Renderer::drawBars(const ScreenMetrics& m) {
+  // Black beyond the part of the screen the layout covers.
+  const float s = m.contentScale;
+  const int x0 = static_cast<int>(std::floor((m.shown.xMin - m.screenOriginX) * s));
+  const int y0 = static_cast<int>(std::floor((m.shown.yMin - m.screenOriginY) * s));
+  const int x1 = static_cast<int>(std::ceil((m.shown.xMax - m.screenOriginX) * s));
+  const int y1 = static_cast<int>(std::ceil((m.shown.yMax - m.screenOriginY) * s));
+  const int w = impl_->outW, h = impl_->outH;
+  if (x0 <= 0 && y0 <= 0 && x1 >= w && y1 >= h) return;
+  SDL_RenderSetClipRect(r_, nullptr);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  const SDL_Rect bars[4] = {{0, 0, w, std::max(0, y0)},
+                            {0, y1, w, std::max(0, h - y1)},
+                            {0, 0, std::max(0, x0), h},
+                            {x1, 0, std::max(0, w - x1), h}};
+  for (const SDL_Rect& b : bars)
+    if (b.w > 0 && b.h > 0) SDL_RenderFillRect(r_, &b);
 }
 
 namespace {

@@ -37,6 +37,7 @@ class Renderer {
   float pixelScale() const;
 
  private:
+  void drawBars(const ScreenMetrics& m);
   struct Impl;
   std::unique_ptr<Impl> impl_;
   SDL_Renderer* r_;

@@ -65,6 +65,24 @@ struct SceneManager::Impl {
     fn();
   }
 
+  // Stage metrics for full scene s on the screen as it is now: its own layout when it still fits the
+  // screen, else a new layout if it takes one, else its layout fitted into the screen.
+  void applyLayout(Scene* s) {
+    if (!stage.screen) return;
+    const ScreenMetrics screen = *stage.screen;
+    if (s->layout_.sameLayout(screen)) {
+      stage.metrics = screen;
+      return;
+    }
+    stage.metrics = screen;
+    bool laidOut = false;
+    run(s, [s, &laidOut] { laidOut = s->relayout(); });
+    if (laidOut)
+      s->layout_ = screen;
+    else
+      stage.metrics = ScreenMetrics::fitted(s->layout_, screen.pixelWidth, screen.pixelHeight);
+  }
+
   // Silences a scene: destroy(), its view leaves the stage, everything it owns is cancelled. The
   // object itself waits in the graveyard.
   void discard(std::unique_ptr<Scene> s) {
@@ -227,10 +245,15 @@ void SceneManager::gotoScene(const std::string& name, const SceneOptions& opts) 
     in = s.get();
     m.loaded[name] = std::move(s);
     m.stage.sceneLayer().insert(in->viewRef());
+    // A new scene lays out on the screen as it is now.
+    if (m.stage.screen) m.stage.metrics = *m.stage.screen;
+    in->layout_ = m.stage.metrics;
     Impl::run(in, [in, &opts] { in->create(opts.params); });
     if (m.full(name) != in) return;  // removed by its own create
   } else {
     in->params_ = opts.params;
+    m.applyLayout(in);
+    if (m.full(name) != in) return;
   }
   if (out) m.previous = m.current;
   m.current = name;
@@ -287,6 +310,14 @@ void SceneManager::hideOverlay(Effect effect, int timeMs) {
   Impl::run(ov, [ov] { ov->hide(Phase::Will, ov->parent_); });
   if (m.overlay.get() != ov) return;
   m.startSlide(SlideKind::HideOverlay, effect, timeMs, nullptr, ov);
+}
+
+void SceneManager::screenChanged() {
+  Impl& m = *impl_;
+  if (Scene* s = m.full(m.current))
+    m.applyLayout(s);
+  else if (m.stage.screen)
+    m.stage.metrics = *m.stage.screen;
 }
 
 void SceneManager::removeScene(const std::string& name) {

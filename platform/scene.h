@@ -3,6 +3,8 @@
 //
 // - gotoScene creates the scene the first time it is entered after it was last removed, then runs
 //   show(Will), the slide, show(Did). The scene left runs hide(Will), slide, hide(Did) and stays loaded.
+//   A scene is laid out for the stage's screen at its creation; one entered again after the screen
+//   changed shape is laid out again (relayout) or keeps its layout.
 //   Entering a full scene while an overlay shows discards the overlay (hide Will/Did, destroy).
 // - showOverlay creates the overlay anew at every showing, from its params; an overlay that shows
 //   is first hidden and discarded: its hide(Will) runs before the new one's show(Will).
@@ -64,9 +66,16 @@ class Scene {
   virtual void show(Phase phase, Scene* parent) { (void)phase; (void)parent; }
   virtual void hide(Phase phase, Scene* parent) { (void)phase; (void)parent; }
   virtual void destroy() {}
+  // The screen changed shape while this full scene is current (or it is entered again after a
+  // change): lays the screen out again for the stage's new metrics and returns true; false keeps the
+  // layout it was built with, fitted into the screen with black bars until it is built anew.
+  virtual bool relayout() { return false; }
+  // The stage metrics this scene is laid out for.
+  const ScreenMetrics& layout() const { return layout_; }
 
  private:
   friend class SceneManager;
+  ScreenMetrics layout_;
   std::string name_;
   Ref<Group> view_;
   OwnerId owner_;
@@ -99,6 +108,9 @@ class SceneManager {
   std::string getSceneName(const std::string& which = "current") const;
   // True while a slide is running.
   bool inTransition() const;
+  // The stage's screen changed (a window resize): the current full scene lays itself out again or
+  // keeps its layout, fitted into the new screen. A scene built from now on lays out on the new screen.
+  void screenChanged();
 
   // Advances slides and performs deferred removals; called by the runtime once per frame and after
   // every event.

@@ -2,13 +2,16 @@
 #include "platform/script.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/log.h"
 #include "platform/runtime.h"
+#include "platform/stop_signal.h"
 
 namespace pv {
 
@@ -18,7 +21,8 @@ bool toNumber(const std::string& s, double& out) {
   char* end = nullptr;
   errno = 0;
   out = std::strtod(s.c_str(), &end);
-  return errno == 0 && end && *end == '\0' && std::isfinite(out);
+  // The whole word: a NUL inside it must not end the number early.
+  return errno == 0 && end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 bool toMs(const std::string& s, std::int64_t& out) {
@@ -31,7 +35,7 @@ bool toMs(const std::string& s, std::int64_t& out) {
 std::string numbers(const std::vector<std::string>& args, std::size_t n, const char* usage, double* out) {
   if (args.size() != n) return std::string("expected: ") + usage;
   for (std::size_t i = 0; i < n; ++i)
-    if (!toNumber(args[i], out[i])) return "not a number: " + args[i];
+    if (!toNumber(args[i], out[i])) return "not a number: " + excerpt(args[i]);
   return "";
 }
 
@@ -45,6 +49,14 @@ std::string trim(const std::string& s) {
   if (b == std::string::npos) return "";
   auto e = s.find_last_not_of(" \t\r\n");
   return s.substr(b, e - b + 1);
+}
+}  // namespace
+
+namespace {
+int stopped(int s, const std::string& label, int lineNo) {
+  const char* name = s == SIGTERM ? "SIGTERM" : s == SIGINT ? "SIGINT" : "a signal";
+  print(label + ":" + std::to_string(lineNo) + ": stopped by " + name);
+  return stopStatus(s);
 }
 }  // namespace
 
@@ -68,7 +80,9 @@ void ScriptRunner::addBuiltins() {
              [](const std::vector<std::string>& a, const std::string&) -> std::string {
                std::int64_t ms;
                if (a.size() != 1 || !toMs(a[0], ms)) return "expected: wait MS (whole milliseconds)";
-               rt().advance(ms);
+               // As rt().advance(ms), and a stop signal ends even a very long wait.
+               const std::int64_t target = rt().clock.nowMs() + ms;
+               while (rt().clock.nowMs() < target && !stopSignal()) rt().frame();
                return "";
              });
   addCommand("tap", "tap X Y            press and release at one point",
@@ -98,11 +112,11 @@ void ScriptRunner::addBuiltins() {
                std::int64_t ms;
                if (a.size() != 5) return "expected: drag X1 Y1 X2 Y2 MS";
                if (auto e = numbers({a[0], a[1], a[2], a[3]}, 4, "drag X1 Y1 X2 Y2 MS", v); !e.empty()) return e;
-               if (!toMs(a[4], ms)) return "not a whole number of milliseconds: " + a[4];
+               if (!toMs(a[4], ms)) return "not a whole number of milliseconds: " + excerpt(a[4]);
                touchAndSettle(TouchPhase::Began, float(v[0]), float(v[1]));
                // One move per frame; a drag of 0 ms still moves once before the release.
                std::int64_t steps = std::max<std::int64_t>(1, (ms * Runtime::kFps + 999) / 1000);
-               for (std::int64_t i = 1; i <= steps; ++i) {
+               for (std::int64_t i = 1; i <= steps && !stopSignal(); ++i) {
                  if (ms > 0) rt().frame();
                  double f = static_cast<double>(i) / static_cast<double>(steps);
                  touchAndSettle(TouchPhase::Moved, float(v[0] + (v[2] - v[0]) * f), float(v[1] + (v[3] - v[1]) * f));
@@ -110,10 +124,11 @@ void ScriptRunner::addBuiltins() {
                touchAndSettle(TouchPhase::Ended, float(v[2]), float(v[3]));
                return "";
              });
-  addCommand("screenshot", "screenshot PATH    write a PNG of the current frame (960 x 640)",
+  addCommand("screenshot", "screenshot PATH    write a PNG of the current frame (960 x 640, or the --screen size)",
              [](const std::vector<std::string>& a, const std::string& rest) -> std::string {
                if (a.empty()) return "expected: screenshot PATH";
-               if (!screenshot(rest)) return "couldn't write screenshot " + rest;
+               std::string why;
+               if (!screenshot(rest, &why)) return "couldn't write screenshot " + rest + ": " + why;
                return "";
              });
   addCommand("quit", "quit               end the run here (exit status 0)",
@@ -126,6 +141,12 @@ void ScriptRunner::addBuiltins() {
 }
 
 int ScriptRunner::runFile(const std::string& path) {
+  std::error_code ec;
+  // A folder opens like a file here and reads as nothing: it would run as an empty script.
+  if (std::filesystem::is_directory(path, ec)) {
+    print(path + ":0: is a folder, not a script file");
+    return 2;
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     print(path + ":0: cannot read the script file");
@@ -133,6 +154,10 @@ int ScriptRunner::runFile(const std::string& path) {
   }
   std::stringstream ss;
   ss << in.rdbuf();
+  if (in.bad()) {
+    print(path + ":0: cannot read the script file");
+    return 2;
+  }
   return runText(ss.str(), path);
 }
 
@@ -144,6 +169,7 @@ int ScriptRunner::runText(const std::string& text, const std::string& label) {
   int lineNo = 0;
   while (!quit_ && std::getline(in, raw)) {
     ++lineNo;
+    if (int s = stopSignal()) return stopped(s, label, lineNo);
     std::string line = trim(raw);
     if (line.empty() || line[0] == '#') continue;
     std::istringstream words(line);
@@ -156,14 +182,16 @@ int ScriptRunner::runText(const std::string& text, const std::string& label) {
     for (auto& [n, c] : cmds_)
       if (n == name) cmd = &c;
     if (!cmd) {
-      print(label + ":" + std::to_string(lineNo) + ": unknown command '" + name + "'");
+      print(label + ":" + std::to_string(lineNo) + ": unknown command '" + excerpt(name) + "'");
       return 2;
     }
     // Copy: a command may add further commands while it runs.
     Command c = cmd->c;
     std::string err = c(args, rest);
+    if (int s = stopSignal()) return stopped(s, label, lineNo);
     if (!err.empty()) {
-      print(label + ":" + std::to_string(lineNo) + ": " + err);
+      // Commands of other layers may quote their words whole.
+      print(label + ":" + std::to_string(lineNo) + ": " + excerpt(err, 300));
       return 2;
     }
   }

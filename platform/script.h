@@ -18,7 +18,8 @@ class ScriptRunner {
   // Returns "" on success or an error text.
   using Command = std::function<std::string(const std::vector<std::string>& args, const std::string& rest)>;
   void addCommand(const std::string& name, const std::string& usage, Command c);
-  // Runs the file; returns the exit status (0, or 2 on a bad line or unreadable file).
+  // Runs the file; returns the exit status: 0, 2 on a bad line or a file that is no readable script
+  // (a folder), or 128 + the signal when SIGTERM or SIGINT stopped the run.
   int runFile(const std::string& path);
   // Runs lines given as text (for tests); `label` names them in messages.
   int runText(const std::string& text, const std::string& label = "script");
@@ -35,7 +36,9 @@ class ScriptRunner {
 
 ScriptRunner& scriptRunner();
 
-// Writes a PNG of the current frame at content scale 2 (960 x 640) with the software renderer.
-bool screenshot(const std::string& path);
+// Writes a PNG of the current frame at the screen's pixel size (960 x 640 unless --screen-size or a
+// `resize` line set another) with the software renderer.
+// False on any failure (the reason in *why when given; a half-written file is removed).
+bool screenshot(const std::string& path, std::string* why = nullptr);
 
 }  // namespace pv

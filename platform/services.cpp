@@ -92,10 +92,10 @@ std::vector<std::string> splitList(const std::string& s) {
 void registerOptions() {
   Options& o = options();
   o.add("--platform", "NAME", "platform to behave as: desktop (default), ios or android", [](const std::string& a) {
-    return setPlatform(a) ? std::string() : "--platform: expected desktop, ios or android, got \"" + a + "\"";
+    return setPlatform(a) ? std::string() : "expected desktop, ios or android, got \"" + a + "\"";
   });
   o.add("--store", "NAME", "target app store: none (default), apple or google", [](const std::string& a) {
-    return setTargetStore(a) ? std::string() : "--store: expected none, apple or google, got \"" + a + "\"";
+    return setTargetStore(a) ? std::string() : "expected none, apple or google, got \"" + a + "\"";
   });
   o.add("--store-catalog", "LIST",
         "product ids the simulated store knows, comma-separated; \"none\" for no products (default: every id asked "
@@ -107,14 +107,14 @@ void registerOptions() {
             store().setCatalog(std::nullopt);
           } else {
             auto ids = splitList(a);
-            if (ids.empty()) return std::string("--store-catalog: empty list (use \"none\" for no products)");
+            if (ids.empty()) return std::string("empty list (use \"none\" for no products)");
             store().setCatalog(ids);
           }
           return std::string();
         });
   o.add("--store-purchases", "on|off", "whether the simulated store lets purchases be made (default on)",
         [](const std::string& a) {
-          if (a != "on" && a != "off") return "--store-purchases: expected on or off, got \"" + a + "\"";
+          if (a != "on" && a != "off") return "expected on or off, got \"" + a + "\"";
           store().setPurchasesEnabled(a == "on");
           return std::string();
         });
@@ -132,14 +132,14 @@ void registerOptions() {
   o.add("--probe-host", "HOST",
         "host of the connectivity probe (default: 127.0.0.1 headless, a public web host in the window)",
         [](const std::string& a) {
-          if (a.empty()) return std::string("--probe-host: empty host");
+          if (a.empty()) return std::string("empty host");
           probeSettings().host = a;
           return std::string();
         });
   o.add("--probe-port", "PORT", "port of the connectivity probe (default 80)", [](const std::string& a) {
     long v = 0;
     std::string err = parseInt(a, 1, 65535, v);
-    if (!err.empty()) return "--probe-port: " + err;
+    if (!err.empty()) return err;
     probeSettings().port = static_cast<int>(v);
     return std::string();
   });
@@ -147,20 +147,20 @@ void registerOptions() {
         [](const std::string& a) {
           long v = 0;
           std::string err = parseInt(a, 1, 60000, v);
-          if (!err.empty()) return "--probe-timeout-ms: " + err;
+          if (!err.empty()) return err;
           probeSettings().timeoutMs = static_cast<int>(v);
           return std::string();
         });
   o.add("--ad-duration-ms", "MS", "length of a simulated advertisement (default 3000)", [](const std::string& a) {
     long v = 0;
     std::string err = parseInt(a, 0, 600000, v);
-    if (!err.empty()) return "--ad-duration-ms: " + err;
+    if (!err.empty()) return err;
     setAdDurationMs(v);
     return std::string();
   });
   o.add("--gamenetwork-result", "ok|fail", "outcome of the simulated game network set-up (default ok)",
         [](const std::string& a) {
-          if (a != "ok" && a != "fail") return "--gamenetwork-result: expected ok or fail, got \"" + a + "\"";
+          if (a != "ok" && a != "fail") return "expected ok or fail, got \"" + a + "\"";
           setGameNetworkSucceeds(a == "ok");
           return std::string();
         });

@@ -82,7 +82,7 @@ void Store::loadProducts(const std::vector<std::string>& ids, ProductsCallback c
     StoreProduct p;
     p.productIdentifier = id;
     p.localizedPrice = simulatedPrice(id, &p.price);
-    p.title = "Product " + id;
+    p.title = productTitle(id);
     p.description = "Simulated product " + id;
     ev.products.push_back(std::move(p));
   }
@@ -110,10 +110,25 @@ void Store::purchase(const std::string& productId) {
     return;
   }
   // In the window a person chooses: Buy gives the queued outcome, Cancel cancels.
-  std::string msg = "Do you want to buy " + productId + " for " + simulatedPrice(productId) +
-                    "?\n(Simulated store: nothing is charged.)";
+  std::string msg =
+      "Buy " + productTitle(productId) + " for " + simulatedPrice(productId) + "?\n(Simulated store: nothing is charged.)";
   showAlert("Confirm Your In-App Purchase", msg, {"Buy", "Cancel"},
             [this, productId, outcome](int b) { complete(productId, b == 1 ? outcome : "cancelled"); });
+}
+
+void Store::setProductTitle(const std::string& productId, const std::string& title) {
+  for (auto& [id, t] : titles_)
+    if (id == productId) {
+      t = title;
+      return;
+    }
+  titles_.emplace_back(productId, title);
+}
+
+std::string Store::productTitle(const std::string& productId) const {
+  for (const auto& [id, t] : titles_)
+    if (id == productId) return t;
+  return productId;
 }
 
 void Store::complete(const std::string& productId, const std::string& outcome) {

@@ -80,6 +80,10 @@ class Store {
   bool queueOutcome(const std::string& state);
   // The simulated price of a product id (by its trailing number), e.g. "$0.99".
   static std::string simulatedPrice(const std::string& productId, double* value = nullptr);
+  // The name a product shows to the buyer (as a store listing gives it), e.g. "2,500 coins". The
+  // products' answer and the purchase sheet use it; without one a product is named by its id.
+  void setProductTitle(const std::string& productId, const std::string& title);
+  std::string productTitle(const std::string& productId) const;
 
   // Every call made on the service, e.g. "init apple", "loadProducts 7", "purchase x.iap1",
   // "finishTransaction x.iap1", "consume x.iap1": for tests and the console.
@@ -98,6 +102,7 @@ class Store {
   std::vector<StoreTransaction> unfinished_;
   std::vector<std::string> owned_;
   std::vector<std::string> calls_;
+  std::vector<std::pair<std::string, std::string>> titles_;
   int serial_ = 0;
 };
 

@@ -2,6 +2,7 @@
 // Touch events and the stage that dispatches them.
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/display.h"
 
@@ -29,7 +30,14 @@ class Stage {
   Group& overlayLayer() { return *overlay_; }
   Group& chromeLayer() { return *chrome_; }
 
+  // The layout in force: what screens read to place things at the visible edges, what the renderer
+  // draws with and what touches are mapped by. The scene manager sets it from `screen` (or from the
+  // current scene's own layout, see SceneManager::screenChanged).
   ScreenMetrics metrics;
+  // The letterbox of the whole screen (the window) as it is now, once the program has said so: the
+  // layout of a scene built from then on. Unset (tests that set `metrics` themselves), the scene
+  // manager leaves `metrics` alone.
+  std::optional<ScreenMetrics> screen;
 
   // Touch focus: every later phase of touch `id` goes straight to obj (nullptr releases).
   void setFocus(DisplayObject* obj, int id = 0);

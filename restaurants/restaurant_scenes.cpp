@@ -12,12 +12,19 @@
 #include "platform/log.h"
 #include "platform/options.h"
 #include "platform/runtime.h"
+#include "restaurants/bakery/bakery_data.h"
+#include "restaurants/bakery/bakery_kitchen.h"
 #include "restaurants/burger/burger_data.h"
 #include "restaurants/burger/burger_kitchen.h"
 #include "restaurants/italian/italian_data.h"
 #include "restaurants/italian/italian_kitchen.h"
 #include "restaurants/restaurants.h"
+#include "restaurants/seafood/seafood_data.h"
+#include "restaurants/seafood/seafood_kitchen.h"
 #include "restaurants/shift_engine.h"
+#include "restaurants/sports/sports_data.h"
+#include "restaurants/sports/sports_kitchen.h"
+#include "screens/screens.h"
 
 namespace game {
 
@@ -75,7 +82,8 @@ bool parseWhole(const std::string& text, int lo, int hi, int& out) {
 }  // namespace
 
 void registerRestaurantScene(const std::string& name, const RestaurantData& data, KitchenFactory makeKitchen) {
-  // Incomplete tables would book shifts into the wrong record or place customers nowhere: stop here.
+  // Incomplete tables would book shifts into the wrong record or place customers nowhere: stop
+  // here.
   const std::vector<std::string> missing = missingFields(data);
   if (!missing.empty()) {
     std::string list;
@@ -90,6 +98,9 @@ void registerRestaurantScene(const std::string& name, const RestaurantData& data
 void registerRestaurantScenes() {
   registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen);
   registerRestaurantScene("game_station_2", italianData(), &makeItalianKitchen);
+  registerRestaurantScene("game_station_4", bakeryData(), &makeBakeryKitchen);
+  registerRestaurantScene("game_station_5", seafoodData(), &makeSeafoodKitchen);
+  registerRestaurantScene("game_station_6", sportsData(), &makeSportsKitchen);
 }
 
 void registerRestaurantOptions() {
@@ -118,6 +129,8 @@ void applyStartLevel() {
     pv::print("Restaurant scene " + name + " is not built yet; level " + std::to_string(s.level) + " not started");
     return;
   }
+  // The map was only passed through: its free-spin message would cover the whole shift.
+  dropPendingFreeSpinMessage();
   which_resto = s.restaurant;
   cur_level = s.level;
   for (int i = 1; i <= kNumRestos; ++i)

@@ -1,5 +1,5 @@
-// The end-of-shift booking: the shift's counters into the restaurant record, then the wallet and the
-// player's experience, each saved, and the end-of-shift overlay.
+// The end-of-shift booking: the shift's counters into the restaurant record and the shift's pay, in
+// one save, then the wallet paid in memory and the end-of-shift overlay.
 #include "restaurants/shift_booking.h"
 
 #include <algorithm>
@@ -11,6 +11,28 @@
 #include "platform/runtime.h"
 
 namespace game {
+
+namespace {
+
+// Stores the wallet as it stands once `pay` is added, with experience and level, in one save.
+void setPaidWallet(std::int64_t pay) {
+  SaveGroup wallet;
+  settings().set("player.totalcash", nlohmann::json(player.totalcash + pay));
+  settings().set("player.xp", nlohmann::json(player.xp));
+  settings().set("player.level", nlohmann::json(player.level));
+}
+
+// True while the store holds the wallet, experience and level that player holds.
+bool walletStored() {
+  auto holds = [](const char* key, std::int64_t value) {
+    const nlohmann::json* v = settings().get(key);
+    return v && v->is_number_integer() && v->get<std::int64_t>() == value;
+  };
+  return holds("player.totalcash", player.totalcash) && holds("player.xp", player.xp) &&
+         holds("player.level", player.level);
+}
+
+}  // namespace
 
 EndOfShiftRecord bookShift(int idx, int level, ShiftCounters& counters) {
   EndOfShiftRecord r;
@@ -27,9 +49,8 @@ EndOfShiftRecord bookShift(int idx, int level, ShiftCounters& counters) {
   int kept = counters.stars;
   if (hasLevelEntry(idx, level)) kept = std::max(kept, starsEarned(idx, level));
   counters.stars = kept;
-  if (maxLevelReached(idx) < level && kept >= 1) setRestoNumber(idx, "maxLevelReached", level);
+  if (maxLevelReached(idx) < level && kept >= 1) raiseMaxLevelReached(idx, level);
   setStarsEarned(idx, level, kept);
-  saveResto();
 
   r.earnings = counters.earnings;
   r.tips = counters.tips;
@@ -38,14 +59,23 @@ EndOfShiftRecord bookShift(int idx, int level, ShiftCounters& counters) {
   r.total_earnings = counters.earnings + counters.tips;
   r.cur_balance = restoNumber(idx, "totalCash");
   r.level_stars = kept;
+
+  // The booked shift and its pay are one save: a crash, or a quit in the 100 ms before the overlay,
+  // never leaves the stars booked and the coins unpaid, or the level of one state with the
+  // experience of another. The wallet in memory is paid when the overlay opens, as before.
+  SaveGroup endOfShift;
+  saveResto();
+  setPaidWallet(r.total_earnings);
   return r;
 }
 
 void payAndShowEndOverlay(const EndOfShiftRecord& r) {
   player.totalcash += r.total_earnings;
-  settings().set("player.totalcash", nlohmann::json(player.totalcash));
-  settings().set("player.xp", nlohmann::json(player.xp));
-  settings().set("player.level", nlohmann::json(player.level));
+  // bookShift saved this wallet already; only a change stored in between asks for another save.
+  if (!walletStored()) {
+    SaveGroup wallet;
+    setPaidWallet(0);
+  }
   pv::SceneOptions opts;
   opts.effect = pv::Effect::SlideLeft;
   opts.time = 200;

@@ -1,6 +1,7 @@
 #pragma once
-// The end of a shift, booked in one place: the shift's counters into the restaurant record (saved
-// as "resto"), then the wallet, experience and player level (saved) and the end-of-shift overlay.
+// The end of a shift, booked in one place: the shift's counters into the restaurant record, saved
+// in one write with the wallet as it stands once the shift is paid, experience and player level;
+// then the wallet paid in memory and the end-of-shift overlay.
 
 #include <cstdint>
 
@@ -22,13 +23,14 @@ struct EndOfShiftRecord {
 
 // Adds the counters to the record of restaurant `idx`, keeps the better of this shift's stars and
 // the stored stars of `level` (counters.stars becomes them), raises maxLevelReached to `level` when
-// they are at least 1, stores them as the level's stars and saves "resto". Returns the overlay's
-// figures.
+// they are at least 1 and stores them as the level's stars. Saves "resto", "player.totalcash" (the
+// wallet plus the shift's earnings and tips), "player.xp" and "player.level" as one save. Returns
+// the overlay's figures.
 EndOfShiftRecord bookShift(int idx, int level, ShiftCounters& counters);
 
-// Pays earnings and tips into the wallet, saves "player.totalcash", "player.xp" and "player.level",
-// and shows "ov_end_level" with the record. The last step of a shift; it also runs when the
-// restaurant is already gone, so wallet, overlay and record agree.
+// Pays earnings and tips into the wallet (saved again only when the store no longer holds that
+// wallet, experience and level) and shows "ov_end_level" with the record. The last step of a shift;
+// it also runs when the restaurant is already gone, so wallet, overlay and record agree.
 void payAndShowEndOverlay(const EndOfShiftRecord& r);
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/images.h"
 #include "core/profile.h"
+#include "core/settings.h"
 #include "core/sounds.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -144,6 +145,8 @@ void ShiftEngine::buildScenery(const std::string& backgroundFile) {
   bg->y = 0.5f * H;
   root_->insert(bg);
   const float bgLeft = bg->x - 0.5f * bg->width, bgRight = bg->x + 0.5f * bg->width;
+  sceneryLeft = std::min(bgLeft, 0.f);
+  sceneryRight = std::max(bgRight, W);
   for (int side = 0; side < 2; ++side) {
     auto mask = pv::newRect(0, 0, 150, visibleH, layers.cover.get());
     mask->setFillColor(0, 0, 0, 1);
@@ -505,6 +508,8 @@ bool ShiftEngine::CHECKORDER(int pos, int dish) {
   if (p.cust >= 1 && p.cust <= static_cast<int>(customers_.size()))
     customers_[static_cast<size_t>(p.cust - 1)].play("reacthappy");
   payments_[i].amount += price(dish);
+  // The achievement steps of one served dish reach the file as one save.
+  SaveGroup serve;
   if (name.find("burger") != std::string::npos) {
     ++counters_.burgersSold;
     advanceAchievement("burgers_5", 5);
@@ -604,7 +609,7 @@ void ShiftEngine::addXP(int amount) {
   player.xp += amount;
   if (player.xp >= maxExp_) {
     ++player.level;
-    if (hud_.levelText) hud_.levelText->setText(std::to_string(player.level));
+    if (hud_.levelText) hud_.levelText->setText(counterText(player.level, kMostLevel));
     player.xp -= maxExp_;
     maxExp_ = expNeededForLevel(player.level);
   }

@@ -106,6 +106,9 @@ class ShiftEngine {
   // Content size and the visible screen's top-left corner in content coordinates.
   static constexpr float W = 480, H = 320;
   float ox = 0, oy = 0, visibleW = 480, visibleH = 320;
+  // The background's left and right edges, where the side masks begin (set by buildScenery): the
+  // scenery in front of the background reaches them on every screen shape.
+  float sceneryLeft = 0, sceneryRight = W;
 
   // The restaurant's tables and this shift's counters.
   const RestaurantData& data() const { return data_; }

@@ -74,7 +74,7 @@ ShiftHud buildShiftHud(pv::Group& layer, float oy, std::function<bool(pv::TouchE
   levelBg->x = h.xpFill->x + 145;
   levelBg->y = fy;
   hud.insert(levelBg);
-  h.levelText = pv::newText(std::to_string(player.level), levelBg->x, levelBg->y + 1, fontname, 18, &hud);
+  h.levelText = pv::newText(counterText(player.level, kMostLevel), levelBg->x, levelBg->y + 1, fontname, 18, &hud);
 
   hud.xScale = hud.yScale = 0.8f;
   for (const auto& child : hud.children()) child->x += 45;

@@ -75,6 +75,8 @@ void AchievementsOverlay::buildList(bool animate) {
 
     pv::ImageButtonDef b;
     b.defaultFile = "art/dialog_btnclaim.png";
+    // The label stays empty, but every text of a screen is made in the game's font.
+    b.font = fontname;
     b.width = 84;
     b.height = 44;
     b.id = a.id;
@@ -110,6 +112,8 @@ void AchievementsOverlay::claimReward(int id) {
   const Achievement& a = kAchievements[id - 1];
   // A claim pays once, whatever reaches this twice.
   if (stateOf(a) != RowState::Claimable || !player.achievements) return;
+  // The claim and its reward reach the file together.
+  SaveGroup claim;
   (*player.achievements)[a.name]["claimed"] = true;
   player.totalcash += a.rewardcoins;
   settings().set("player.totalcash", player.totalcash);

@@ -100,7 +100,8 @@ void DialogOverlay::buildCard() {
     return t;
   };
   text(num(stars), -128, -24, true);
-  text(num(maxLevel) + "/30", -2, -36, false);
+  // Centred in its box, whatever the number's width.
+  text(num(maxLevel) + "/30", 3, -36, true);
   earningsText_ = text(num(claimable_), 110, -48, false);
   text(num(restoNumber(which_resto, "totalFemaleCust") + restoNumber(which_resto, "totalMaleCust")), -136, 60, false);
   text(num(restoNumber(which_resto, "totalMissedTips")), -3, 60, false);
@@ -118,6 +119,8 @@ void DialogOverlay::buildCard() {
 void DialogOverlay::claimDailyReward() {
   if (claimable_ <= 0) return;
   ui::sfxPlay("sfx_coins");
+  // The coins and the claim's date are one save, so a crash can neither pay twice nor lose the pay.
+  SaveGroup claim;
   player.totalcash += claimable_;
   settings().set("player.totalcash", player.totalcash);
   claimable_ = 0;

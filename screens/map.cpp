@@ -2,6 +2,7 @@
 // the shops, achievements and settings. Built anew each time it is entered while not loaded.
 
 #include <array>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "core/globals.h"
@@ -40,6 +41,9 @@ constexpr std::array<Completion, 6> kCompletions{{{1, "comp_burger"},
                                                   {6, "comp_sports"},
                                                   {7, "comp_seafood2"}}};
 
+// Raised to drop the free-spin messages the map has timed but not yet opened.
+std::uint64_t freeSpinGeneration = 0;
+
 // How the map opens its overlays.
 pv::SceneOptions overlayOptions(pv::Params params = {}) {
   return ui::slideOptions(pv::Effect::SlideLeft, 200, std::move(params));
@@ -59,15 +63,15 @@ void MapScene::create(const pv::Params&) {
     if (maxLevelReached(c.index) == 30 && achievementProgress(c.key) < 1) advanceAchievement(c.key, 1);
   }
 
-  // 3. Background, side masks, the hidden cover.
+  // 3. Background, side masks, the hidden cover (sized and placed by placeEdges).
   auto bg = addImage(g, "art/map_bg.png", kCx, kCy);
-  const float visH = screenBottom() - screenTop();
+  backgroundWidth_ = bg->width;
   // The masks hide whatever a wider screen would show beside the background.
-  leftMask_ = pv::newRect(kCx - bg->width / 2 - 75, visH / 2, 150, visH, &g);
+  leftMask_ = pv::newRect(0, 0, 150, 1, &g);
   leftMask_->setFillColor(0, 0, 0);
-  rightMask_ = pv::newRect(kCx + bg->width / 2 + 75, visH / 2, 150, visH, &g);
+  rightMask_ = pv::newRect(0, 0, 150, 1, &g);
   rightMask_->setFillColor(0, 0, 0);
-  cover_ = pv::newRect(kCx, kCy, screenRight() - screenLeft(), visH, &g);
+  cover_ = pv::newRect(kCx, kCy, 1, 1, &g);
   cover_->setFillColor(0, 0, 0, 1);
   cover_->alpha = 0.4f;
   cover_->isVisible = false;
@@ -100,21 +104,24 @@ void MapScene::create(const pv::Params&) {
   character->anchorY = 1;
   character->y = kCy + 190;
 
+  // Things at the visible top and bottom edges keep their distance to the edge (placeEdges).
+  auto atBottom = [this](const pv::Ref<pv::DisplayObject>& obj, float offset) { bottomRow_.push_back({obj, offset}); };
+  auto atTop = [this](const pv::Ref<pv::DisplayObject>& obj, float offset) { topRow_.push_back({obj, offset}); };
+
   auto settingsBtn = pv::newImage("art/dialog_btnsettings.png", 44, 44, &g);
   settingsBtn->x = kW - 5 - 22;
-  settingsBtn->y = screenBottom() - 5 - 22;
+  atBottom(settingsBtn, -5 - 22);
   makeButton(settingsBtn, [] { pv::rt().scenes.showOverlay("ov_settings", overlayOptions()); });
   auto achBtn = pv::newImage("art/dialog_btnachievements.png", 44, 44, &g);
   achBtn->x = settingsBtn->x - 44 - 5;
-  achBtn->y = settingsBtn->y;
+  atBottom(achBtn, -5 - 22);
   makeButton(achBtn, [] { pv::rt().scenes.showOverlay("ov_achievements", overlayOptions()); });
 
-  const float top = screenTop() + 2;
   auto panel = [&](const std::string& file, float x) {
     auto p = pv::newImageNatural(file, &g);
     p->anchorY = 0;
     p->x = x;
-    p->y = top;
+    atTop(p, 2);
     return p;
   };
   auto gemPanel = panel("art/mapheader_panelgems.png", kCx);
@@ -122,33 +129,37 @@ void MapScene::create(const pv::Params&) {
   auto xpPanel = panel("art/mapheader_panelxp.png", kCx + 104);
   auto levelBadge = panel("art/mapheader_levelbg.png", xpPanel->x + 63);
   // The level badge is centred on the header line like the texts.
-  auto headerText = [&](long long v, float x, bool centred) {
-    auto t = pv::newText(num(v), x, top + 14, fontname, 13, &g);
+  auto headerText = [&](long long v, long long most, float x, bool centred) {
+    auto t = pv::newText(counterText(v, most), x, 0, fontname, 13, &g);
+    atTop(t, 2 + 14);
     t->setFillColor(1, 1, 1);
     t->anchorX = centred ? 0.5f : 0.f;
     t->anchorY = 0.5f;
     return t;
   };
-  balance_.coins = headerText(player.totalcash, coinPanel->x - 19, false);
-  balance_.gems = headerText(player.totalgems, gemPanel->x - 19, false);
-  headerText(player.xp, xpPanel->x - 19, false);
-  headerText(player.level, levelBadge->x, true);
+  balance_.coins = headerText(player.totalcash, kMostCount, coinPanel->x - 19, false);
+  balance_.gems = headerText(player.totalgems, kMostCount, gemPanel->x - 19, false);
+  headerText(player.xp, kMostXp, xpPanel->x - 19, false);
+  headerText(player.level, kMostLevel, levelBadge->x, true);
 
-  auto ver = pv::newText(vernum, 2, screenBottom(), fontname, 13, &g);
+  auto ver = pv::newText(vernum, 2, 0, fontname, 13, &g);
   ver->setFillColor(0, 0, 0);
   ver->anchorX = 0;
   ver->anchorY = 1;
+  atBottom(ver, 0);
 
   auto buy = [&](float x, const char* overlay) {
     auto b = pv::newImage("art/mapheader_btnbuy.png", 25, 25, &g);
     b->anchorY = 0;
     b->x = x;
-    b->y = top;
+    atTop(b, 2);
     std::string name = overlay;
     makeButton(b, [name] { pv::rt().scenes.showOverlay(name, overlayOptions()); });
   };
   buy(coinPanel->x - 63, "ov_shop_coins");
   buy(gemPanel->x - 63, "ov_shop_gems");
+
+  placeEdges();
 
   // 6. Masks and cover above everything.
   leftMask_->toFront();
@@ -161,10 +172,36 @@ void MapScene::create(const pv::Params&) {
   if (player.freespin == 1) {
     // Not owned by the map: the message opens over whatever shows 500 ms from now.
     pv::rt().timers.performWithDelay(
-        500, [] { showFreeSpinDialog(); }, 1, pv::kProgramOwner);
+        500,
+        [generation = freeSpinGeneration] {
+          if (generation == freeSpinGeneration) showFreeSpinDialog();
+        },
+        1, pv::kProgramOwner);
     player.lastrewarddate = key;
     settings().set("player.lastrewarddate", key);
   }
+}
+
+void MapScene::placeEdges() {
+  using namespace ui;
+  const float visH = screenBottom() - screenTop();
+  for (auto* mask : {&leftMask_, &rightMask_}) {
+    const float side = mask == &leftMask_ ? -1.f : 1.f;
+    (*mask)->x = kCx + side * (backgroundWidth_ / 2 + 75);
+    (*mask)->y = visH / 2;
+    (*mask)->height = visH;
+  }
+  cover_->x = (screenLeft() + screenRight()) / 2;
+  cover_->y = (screenTop() + screenBottom()) / 2;
+  cover_->width = screenRight() - screenLeft();
+  cover_->height = visH;
+  for (const auto& e : topRow_) e.obj->y = screenTop() + e.offset;
+  for (const auto& e : bottomRow_) e.obj->y = screenBottom() + e.offset;
+}
+
+bool MapScene::relayout() {
+  placeEdges();
+  return true;
 }
 
 void MapScene::show(pv::Phase phase, pv::Scene*) {
@@ -204,6 +241,8 @@ void MapScene::showFreeSpinDialog() {
   p.num["whichmsg"] = 1;
   pv::rt().scenes.showOverlay("ov_dialog_small", overlayOptions(p));
 }
+
+void dropPendingFreeSpinMessage() { ++freeSpinGeneration; }
 
 const std::vector<int> kRestaurantIndexes{1, 2, 4, 5, 6, 7};
 

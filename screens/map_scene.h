@@ -1,6 +1,8 @@
 #pragma once
 // The map scene "game".
 
+#include <vector>
+
 #include "core/scene_interface.h"
 #include "platform/display.h"
 #include "screens/ui.h"
@@ -11,6 +13,8 @@ class MapScene : public GameScene {
  public:
   void create(const pv::Params& params) override;
   void show(pv::Phase phase, pv::Scene* parent) override;
+  // The masks, the cover and what stands at the top and bottom edges follow the screen's new shape.
+  bool relayout() override;
 
   bool hasCover() const override { return true; }
   void showCover() override;
@@ -27,7 +31,15 @@ class MapScene : public GameScene {
   static void showFreeSpinDialog();
 
  private:
+  // An object kept at a distance from the visible top or bottom edge.
+  struct EdgePlace {
+    pv::Ref<pv::DisplayObject> obj;
+    float offset;
+  };
+  void placeEdges();
   pv::Ref<pv::RectShape> cover_, leftMask_, rightMask_;
+  float backgroundWidth_ = 0;
+  std::vector<EdgePlace> topRow_, bottomRow_;
   ui::Balance balance_;
 };
 

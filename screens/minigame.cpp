@@ -42,6 +42,7 @@ const Prize kPrizes[8] = {
 };
 
 void saveTotals() {
+  SaveGroup prize;
   settings().set("player.totalcash", player.totalcash);
   settings().set("player.totalgems", player.totalgems);
 }
@@ -81,6 +82,7 @@ void MinigameScene::create(const pv::Params&) {
   character->y = kH + 100;
 
   auto enabled = [this] { return !spinning_; };
+  edges_ = {screenLeft(), screenTop(), screenRight(), screenBottom()};
   auto back = addImage(g, "art/button_back.png", 0, 0);
   back->x = screenLeft() + 5 + back->width / 2;
   back->y = screenTop() + 5 + back->height / 2;
@@ -107,14 +109,35 @@ void MinigameScene::create(const pv::Params&) {
   auto panel = addImage(g, "art/dialog_coingempanelbg.png", 0, 0);
   panel->xScale = -1;
   panel->x = screenRight() - panel->width / 2;
-  panel->y = screenTop() + 20 - panel->height / 2;
+  // Wholly on screen, 2 px below its top edge as the map's header.
+  panel->y = screenTop() + 2 + panel->height / 2;
   balance_ = addBalanceCounters(g, panel->x - 60, panel->y, panel->y);
+  // Corner pieces follow their corner when the screen changes shape.
+  corners_ = {{back, false, false},
+              {spin_, true, true},
+              {freeSpin_, true, true},
+              {panel, true, false},
+              {balance_.coinIcon, true, false},
+              {balance_.gemIcon, true, false},
+              {balance_.coins, true, false},
+              {balance_.gems, true, false}};
 
   pv::rt().addEnterFrame([this](std::int64_t nowMs) { checkWheelStop(nowMs); }, owner());
   world_->start();
 }
 
 void MinigameScene::refreshCounters() { balance_.refresh(); }
+
+bool MinigameScene::relayout() {
+  using namespace ui;
+  const pv::Bounds now{screenLeft(), screenTop(), screenRight(), screenBottom()};
+  for (const auto& c : corners_) {
+    c.obj->x += c.right ? now.xMax - edges_.xMax : now.xMin - edges_.xMin;
+    c.obj->y += c.bottom ? now.yMax - edges_.yMax : now.yMin - edges_.yMin;
+  }
+  edges_ = now;
+  return true;
+}
 
 void MinigameScene::spinWheel(const pv::Ref<pv::Image>& pressed) {
   if (spinning_) return;
@@ -125,7 +148,7 @@ void MinigameScene::spinWheel(const pv::Ref<pv::Image>& pressed) {
   if (player.freespin == 0) {
     player.totalcash -= kSpinCost;
     settings().set("player.totalcash", player.totalcash);
-    balance_.coins->setText(ui::num(player.totalcash));
+    balance_.coins->setText(counterText(player.totalcash, balance_.mostCoins));
     auto minus =
         pv::newText("-" + ui::num(kSpinCost), balance_.coins->x + 20, balance_.coins->y, fontname, 18, &view());
     minus->setFillColor(1, 1, 1);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/scene_interface.h"
 #include "platform/display.h"
@@ -22,6 +23,8 @@ class MinigameScene : public GameScene {
   void create(const pv::Params& params) override;
   // Shows the current totals in the balance header.
   void refreshCounters();
+  // The back and spin buttons and the balance header follow their corners of the screen.
+  bool relayout() override;
 
  private:
   void spinWheel(const pv::Ref<pv::Image>& pressed);
@@ -35,6 +38,14 @@ class MinigameScene : public GameScene {
   std::shared_ptr<Emitter> burst_;
   pv::Ref<pv::Image> wheel_, pointer_, spin_, freeSpin_;
   ui::Balance balance_;
+  // A piece kept at its distance from a corner of the screen.
+  struct Corner {
+    pv::Ref<pv::DisplayObject> obj;
+    bool right, bottom;
+  };
+  std::vector<Corner> corners_;
+  // The visible edges the corners were placed for.
+  pv::Bounds edges_;
   bool spinning_ = false;
   double startingAngle_ = 0;
   std::int64_t spinStartMs_ = 0;

@@ -17,6 +17,10 @@ std::string restaurantSceneName(int index);
 // Removes every loaded restaurant scene.
 void freeRestaurantScenes();
 
+// Drops the free-spin message that a map built moments ago is about to open (a level entered
+// directly, without the player passing through the map). The spin stays due: the next map shows it.
+void dropPendingFreeSpinMessage();
+
 // Segment of the wheel (1..8) under the pointer at a rotation in degrees (any sign, any size).
 int wheelSegment(double rotation);
 

@@ -8,6 +8,7 @@
 #include "core/services.h"
 #include "core/settings.h"
 #include "core/sounds.h"
+#include "platform/ads.h"
 #include "platform/device.h"
 #include "platform/log.h"
 #include "platform/chrome.h"
@@ -30,7 +31,9 @@ void okAlert(const std::string& text) { pv::showAlert(gametitle, text, {"OK"}); 
 
 void deliverPack(ShopKind kind, int pack) {
   const PackContents c = packContents(kind, pack);
-  // Each changed total is saved at once; the shop's own currency first.
+  // Each changed total is set at once, the shop's own currency first; a pack of both reaches the
+  // file as one save.
+  SaveGroup delivery;
   auto saveCoins = [&] {
     if (c.coins == 0) return;
     player.totalcash += c.coins;
@@ -53,7 +56,27 @@ void deliverPack(ShopKind kind, int pack) {
     if (ShopOverlay* shop = loadedShop(k)) shop->refreshCounters();
 }
 
+// 2500 -> "2,500".
+std::string grouped(long long v) {
+  std::string digits = std::to_string(v), out;
+  for (size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return out;
+}
+
 }  // namespace
+
+std::string packTitle(ShopKind kind, int pack) {
+  const PackContents c = packContents(kind, pack);
+  const std::string coins = grouped(c.coins) + " coins", gems = grouped(c.gems) + (c.gems == 1 ? " gem" : " gems");
+  if (c.coins == 0 && c.gems == 0) return "";
+  if (c.gems == 0) return coins;
+  if (c.coins == 0) return gems;
+  // The shop's own currency first.
+  return kind == ShopKind::Coins ? coins + " and " + gems : gems + " and " + coins;
+}
 
 PackContents packContents(ShopKind kind, int pack) {
   static const PackContents kCoins[7] = {{2500, 0},   {8000, 0},     {15000, 0},  {35000, 0},
@@ -160,7 +183,8 @@ void ShopOverlay::create(const pv::Params&) {
     b->name = i == 0 ? "video" : "pack" + num(i);
     b->x = colX[i % 4];
     b->y = rowY[i / 4];
-    if (i > 0) b->isVisible = false;
+    // Packs show once the store reports them; the video only where a video can be watched.
+    b->isVisible = i == 0 && rewardedVideosAvailable();
     packs_[static_cast<size_t>(i)] = b;
   }
 
@@ -185,6 +209,10 @@ void ShopOverlay::initStore() {
     return;
   }
   pv::store().init(target, transactionListener);
+  // The names the store shows the buyer, as a store listing would give them.
+  const auto& list = productList();
+  for (size_t i = 0; i < list.size() && i < 7; ++i)
+    pv::store().setProductTitle(list[i], packTitle(kind_, static_cast<int>(i) + 1));
   if (!pv::store().canLoadProducts()) return;
   std::weak_ptr<bool> alive = alive_;
   auto request = [this, alive] {
@@ -278,10 +306,18 @@ void ShopOverlay::getReward() {
 void ShopOverlay::refreshCounters() { balance_.refresh(); }
 
 void ShopOverlay::releaseHolds() {
-  if (musicOn() && musicPaused) {
-    musicPaused = false;
-    resumeMusic();
-  }
+  auto resume = [] {
+    if (musicOn() && musicPaused) {
+      musicPaused = false;
+      resumeMusic();
+    }
+  };
+  // A shop discarded while its video still plays (another overlay took its place) leaves the music
+  // paused until the video ends.
+  if (musicPaused && pv::adShowing())
+    pv::whenAdCloses(resume);
+  else
+    resume();
 }
 
 void ShopOverlay::destroy() {

@@ -24,6 +24,9 @@ struct PackContents {
 // Contents of pack n (1..7) of a shop; nothing outside 1..7.
 PackContents packContents(ShopKind kind, int pack);
 
+// What pack n (1..7) of a shop is called for the buyer: "2,500 coins", "750 gems and 100,000 coins".
+std::string packTitle(ShopKind kind, int pack);
+
 // The shop and pack of a product identifier, from the product lists; false when unknown.
 bool packOfProduct(const std::string& productId, ShopKind& kind, int& pack);
 
@@ -51,7 +54,7 @@ class ShopOverlay : public LatchedOverlay {
   void loadProductsCallback(const pv::ProductsEvent& e);
   void buyPack(int n);
   void videoOffer();
-  // Resumes music this shop paused (once) and hides the activity indicator.
+  // Resumes the music paused for a video: now, or when the video still playing ends.
   void releaseHolds();
   const std::vector<std::string>& productList() const;
 

@@ -135,8 +135,8 @@ pv::Ref<pv::Image> addCloseImage(pv::Group& parent, const Frame& frame) {
 }
 
 void Balance::refresh() const {
-  if (coins) coins->setText(num(player.totalcash));
-  if (gems) gems->setText(num(player.totalgems));
+  if (coins) coins->setText(counterText(player.totalcash, mostCoins));
+  if (gems) gems->setText(counterText(player.totalgems, mostGems));
 }
 
 Balance addBalanceCounters(pv::Group& parent, float coinX, float y, float textY) {
@@ -144,15 +144,19 @@ Balance addBalanceCounters(pv::Group& parent, float coinX, float y, float textY)
   coinIcon->xScale = coinIcon->yScale = 0.7f;
   auto gemIcon = addImage(parent, "art/icon_gem.png", coinIcon->x + 80, y);
   gemIcon->xScale = gemIcon->yScale = 0.6f;
-  auto counter = [&](long long v, float x) {
-    auto t = pv::newText(num(v), x + 10, textY, fontname, 12, &parent);
+  auto counter = [&](long long v, long long most, float x) {
+    auto t = pv::newText(counterText(v, most), x + 10, textY, fontname, 12, &parent);
     t->anchorX = 0;
     t->setFillColor(1, 1, 1);
     return t;
   };
   Balance b;
-  b.coins = counter(player.totalcash, coinIcon->x);
-  b.gems = counter(player.totalgems, gemIcon->x);
+  // The gem count ends the panel: it has the less room.
+  b.mostGems = kMostPanelGems;
+  b.coins = counter(player.totalcash, b.mostCoins, coinIcon->x);
+  b.gems = counter(player.totalgems, b.mostGems, gemIcon->x);
+  b.coinIcon = coinIcon;
+  b.gemIcon = gemIcon;
   return b;
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/globals.h"
 #include "platform/display.h"
 #include "platform/scene.h"
 #include "platform/widgets.h"
@@ -79,6 +80,9 @@ pv::Ref<pv::Image> addCloseImage(pv::Group& parent, const Frame& frame);
 // The coin and gem counters of a balance panel.
 struct Balance {
   pv::Ref<pv::Text> coins, gems;
+  // The largest counts drawn in full (see counterText).
+  long long mostCoins = kMostCount, mostGems = kMostCount;
+  pv::Ref<pv::Image> coinIcon, gemIcon;
   // Shows the player's current totals.
   void refresh() const;
 };
@@ -115,5 +119,7 @@ pv::Ref<pv::Image> addImage(pv::Group& parent, const std::string& file, float x,
 
 // The text of a whole number.
 std::string num(long long v);
+
+
 
 }  // namespace game::ui

@@ -91,6 +91,8 @@ void UpgradesOverlay::buildList(int scrollToRow) {
 
     pv::ImageButtonDef b;
     b.defaultFile = "art/dialog_btnbuy.png";
+    // The label stays empty, but every text of a screen is made in the game's font.
+    b.font = fontname;
     b.width = b.height = 44;
     b.id = r.id;
     const int rowId = r.id;
@@ -131,17 +133,20 @@ void UpgradesOverlay::buyUpgrade(int rowId) {
   }
   if (r.level >= 3 || !player.upgrades) return;
   sfxPlay("sfx_coins");
+  // The item, its price and the first-upgrade step reach the file together: a crash never leaves an
+  // item paid and not bought, or bought and not paid.
+  SaveGroup purchase;
   if (resto_ == 1 && achievementProgress("firstUp") < 1) advanceAchievement("firstUp", 1);
   (*player.upgrades)[upgradeKey_][r.item.codename] = r.level + 1;
   settings().set("player.upgrades", player.upgrades);
   player.totalcash -= r.item.costcoins;
   settings().set("player.totalcash", player.totalcash);
-  balance_.coins->setText(num(player.totalcash));
+  balance_.coins->setText(counterText(player.totalcash, balance_.mostCoins));
   burst_->burst(view(), balance_.coins->x, balance_.coins->y, 255);
   if (r.item.costgems > 0) {
     player.totalgems -= r.item.costgems;
     settings().set("player.totalgems", player.totalgems);
-    balance_.gems->setText(num(player.totalgems));
+    balance_.gems->setText(counterText(player.totalgems, balance_.mostGems));
     burst_->burst(view(), balance_.gems->x, balance_.gems->y, 255);
   }
   refreshMapCounters();

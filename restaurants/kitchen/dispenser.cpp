@@ -49,7 +49,7 @@ bool Dispenser::touch(pv::TouchEvent& e) {
       if (!holding_ || e.id != holdId_) return true;
       holding_ = false;
       pv::rt().stage.setFocus(nullptr, e.id);
-      if (e.phase == pv::TouchPhase::Ended && state_ == State::Empty &&
+      if ((e.phase == pv::TouchPhase::Ended || spec_.cancelStarts) && state_ == State::Empty &&
           spec_.startOn == DispenserSpec::StartOn::Release)
         start();
       return true;

@@ -22,6 +22,9 @@ struct DispenserSpec {
   // a touch that began on it while it is still empty.
   enum class StartOn { Press, Release };
   StartOn startOn = StartOn::Release;
+  // With StartOn::Release: true, a touch the system cancels counts as lifted and starts the work
+  // too; false, a cancel only lets the touch go.
+  bool cancelStarts = false;
   // True: a press on the ready dispenser hands the press to `handOff` (the item's pick-up). False:
   // the item stands at its place while ready (onReady shows it) and is dragged by itself; a press on
   // the ready dispenser is taken and does nothing.

@@ -204,7 +204,7 @@ TEST_F(ProfileTest, DamagedValuesAreRepairedValidOnesKept) {
         {"player.xp", -10},
         {"player.totalcash", "900"},
         {"player.totalgems", {{"x", 1}}},
-        {"player.lastrewarddate", 1232027},
+        {"player.lastrewarddate", json::array({1})},
         {"unknown.key", "stays"}});
   EXPECT_EQ(game::maxLevelReached(1), 30);
   EXPECT_EQ(rec(1)["totalCash"], 0);
@@ -232,6 +232,44 @@ TEST_F(ProfileTest, DamagedValuesAreRepairedValidOnesKept) {
   json saved = coretest::readSave(dir.path());
   EXPECT_EQ(saved["resto"][0]["maxLevelReached"], 30);
   EXPECT_EQ(saved["unknown.key"], "stays");
+}
+
+TEST_F(ProfileTest, NumbersStoredAsTextAndDatesStoredAsNumbersAreRead) {
+  // Saves written by hand or by older tools: every number may come as text, the date as a number.
+  json resto = json::array();
+  for (int i = 1; i <= 7; ++i) resto.push_back(game::restoTemplate(i, "2026-12-01"));
+  resto[0]["totalCash"] = "120";
+  resto[0]["maxLevelReached"] = "2";
+  resto[0]["level"] = {{"1", {{"starsEarned", "3"}}}, {"2", {{"starsEarned", 1}}}};
+  json up = game::defaultUpgrades();
+  up["resto1"]["patties"] = "3";
+  up["resto1"]["fries"] = " 2 ";
+  json ach = game::defaultAchievements();
+  ach["orders_50"]["progress"] = "12";
+  ach["burgers_5"]["progress"] = "9";
+  load({{"resto", resto},
+        {"player.upgrades", up},
+        {"player.achievements", ach},
+        {"player.totalcash", "900"},
+        {"player.lastrewarddate", 1022027}});
+  EXPECT_EQ(game::restoNumber(1, "totalCash"), 120);
+  EXPECT_EQ(game::maxLevelReached(1), 2);
+  EXPECT_EQ(game::starsEarned(1, 1), 3);
+  EXPECT_EQ(game::upgradeLevel("resto1", "patties"), 3);
+  EXPECT_EQ(game::upgradeLevel("resto1", "fries"), 2);
+  EXPECT_EQ(game::achievementProgress("orders_50"), 12);
+  EXPECT_EQ(game::achievementProgress("burgers_5"), 5);  // never past the target
+  EXPECT_EQ(player.totalcash, 900);
+  // 2 January's spin was taken; 3 January's is still due, and the stored date was not replaced.
+  EXPECT_EQ(player.lastrewarddate, "1022027");
+  EXPECT_FALSE(coretest::readSave(dir.path())["player.lastrewarddate"].is_string());
+
+  // A date that no number can hold is absent: today's key is stored in its place.
+  for (const json& bad : {json(-5), json(1.5), json(true), json::object()}) {
+    load({{"player.lastrewarddate", bad}});
+    EXPECT_EQ(player.lastrewarddate, "132027") << bad.dump();
+    EXPECT_EQ(coretest::readSave(dir.path())["player.lastrewarddate"], "132027") << bad.dump();
+  }
 }
 
 TEST_F(ProfileTest, HugeOlderMaxLevelIsBounded) {

@@ -1,6 +1,8 @@
 // The save store: round trips, reference semantics, damaged files, atomic and failed writes.
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
@@ -10,6 +12,8 @@
 #include "core/settings.h"
 #include "platform/app.h"
 #include "platform/log.h"
+#include "platform/chrome.h"
+#include "platform/runtime.h"
 #include "test_support.h"
 
 namespace {
@@ -28,6 +32,8 @@ class StoreTest : public ::testing::Test {
   void TearDown() override {
     pv::setPrintSink(nullptr);
     settings().reset();
+    // A failed save's alert would otherwise wait for the next test.
+    while (pv::alertShowing()) pv::answerAlert(1);
   }
   // Forgets the store and loads it again from the file.
   json reload() {
@@ -150,16 +156,180 @@ TEST_F(StoreTest, AGoodFileIsNeverMovedAside) {
 TEST_F(StoreTest, FailedWriteKeepsOldFileAndValueInMemory) {
   coretest::writeSave(dir.path(), {{"player.totalcash", 42}});
   settings().load();
-  // The temporary file cannot be made: a folder stands in its place.
-  std::filesystem::create_directory(dir.file("settings.json.tmp"));
-  settings().set("player.totalcash", json(50));
+  {
+    // The disk takes no more than a few bytes: the write of the new file fails.
+    coretest::FileSizeLimit full(8);
+    settings().set("player.totalcash", json(50));
+  }
   EXPECT_TRUE(printed("Couldn't save settings: "));
   EXPECT_EQ(*settings().get("player.totalcash"), 50);
   EXPECT_EQ(coretest::readSave(dir.path()), (json{{"player.totalcash", 42}}));
-  // Once the obstacle is gone the next save writes everything.
-  std::filesystem::remove(dir.file("settings.json.tmp"));
+  EXPECT_EQ(coretest::listDir(dir.path()), (std::vector<std::string>{"settings.json"})) << "no temporary file left";
+  // Once the disk has room again the next save writes everything.
   settings().set("sfx", json(1));
   EXPECT_EQ(coretest::readSave(dir.path()), (json{{"player.totalcash", 50}, {"sfx", 1}}));
+}
+
+TEST_F(StoreTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
+  // A folder already stands under the first name: it is left alone and the next name taken.
+  std::filesystem::create_directory(dir.file("settings.json.bad"));
+  const std::string damaged[] = {"first damaged profile", "second damaged profile", "third"};
+  for (const auto& content : damaged) {
+    coretest::writeFile(dir.file("settings.json"), content);
+    settings().reset();
+    settings().load();
+    settings().set("player.totalcash", json(7));
+    EXPECT_EQ(reload(), (json{{"player.totalcash", 7}}));
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("settings.json.bad")));
+  EXPECT_EQ(coretest::readFile(dir.file("settings.json.bad.2")), damaged[0]);
+  EXPECT_EQ(coretest::readFile(dir.file("settings.json.bad.3")), damaged[1]);
+  EXPECT_EQ(coretest::readFile(dir.file("settings.json.bad.4")), damaged[2]);
+  EXPECT_FALSE(printed("Couldn't save settings: "));
+}
+
+TEST_F(StoreTest, ADamagedFolderInThePlaceOfTheSaveIsMovedAside) {
+  std::filesystem::create_directories(dir.file("settings.json/inside"));
+  settings().load();
+  settings().set("player.totalcash", json(9));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.file("settings.json.bad/inside")));
+  EXPECT_EQ(reload(), (json{{"player.totalcash", 9}}));
+}
+
+TEST_F(StoreTest, SaveFailuresTellThePlayerOncePerRunInTheWindowOnly) {
+  for (bool headless : {false, true}) {
+    SCOPED_TRACE(headless ? "headless" : "window");
+    pv::resetRuntime();
+    pv::rt().headless = headless;
+    lines.clear();
+    settings().reset();
+    settings().load();
+    {
+      coretest::FileSizeLimit full(8);
+      settings().set("player.totalcash", json(1));
+      settings().set("player.totalgems", json(2));
+    }
+    int failures = 0;
+    for (const auto& l : lines) failures += l.rfind("Couldn't save settings: ", 0) == 0;
+    EXPECT_EQ(failures, 2);
+    if (headless) {
+      EXPECT_FALSE(pv::alertShowing());
+      continue;
+    }
+    pv::AlertInfo shown = pv::currentAlert();
+    EXPECT_EQ(shown.title, "Pantovia");
+    EXPECT_NE(shown.message.find(dir.path()), std::string::npos) << shown.message;
+    EXPECT_NE(shown.message.find(std::strerror(EFBIG)), std::string::npos) << shown.message;
+    EXPECT_EQ(pv::answerAlert(1), "");
+    EXPECT_FALSE(pv::alertShowing()) << "a second failure of the run shows nothing more";
+  }
+  pv::resetRuntime();
+}
+
+TEST_F(StoreTest, NothingPlantedBesideTheSaveIsFollowedOrKept) {
+  // A link where the temporary file used to be, pointing at a file of the player's.
+  coretest::writeFile(dir.file("victim"), "precious");
+  std::filesystem::create_symlink(dir.file("victim"), dir.file("settings.json.tmp"));
+  // The temporary file of a save cut short by a crash.
+  coretest::writeFile(dir.file("settings.json.tmp-a1B2c3"), "half a save");
+  settings().load();
+  settings().set("player.totalcash", json(3));
+  settings().set("player.totalgems", json(4));
+  EXPECT_EQ(coretest::readFile(dir.file("victim")), "precious");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("settings.json.tmp")));
+  EXPECT_EQ(coretest::listDir(dir.path()), (std::vector<std::string>{"settings.json", "settings.json.tmp", "victim"}));
+  EXPECT_EQ(reload(), (json{{"player.totalcash", 3}, {"player.totalgems", 4}}));
+}
+
+TEST_F(StoreTest, TheSaveIsPrivateToThePlayerAndKeepsThePermissionsItHas) {
+  auto mode = [](const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+  };
+  const mode_t oldMask = ::umask(022);
+  // New folders (all missing levels) and a new file.
+  const std::string fresh = dir.file("data/pantovia");
+  settings().setDirectory(fresh);
+  settings().load();
+  settings().set("sfx", json(1));
+  EXPECT_EQ(mode(dir.file("data")), 0700u);
+  EXPECT_EQ(mode(fresh), 0700u);
+  EXPECT_EQ(mode(fresh + "/settings.json"), 0600u);
+  // An existing folder and file keep what the player gave them.
+  struct Case { mode_t folder, file; };
+  for (const Case c : {Case{0755, 0600}, Case{0750, 0640}, Case{0700, 0644}}) {
+    SCOPED_TRACE(std::to_string(c.file));
+    coretest::TempDir other;
+    ::chmod(other.path().c_str(), c.folder);
+    coretest::writeSave(other.path(), {{"sfx", 0}});
+    ::chmod(other.file("settings.json").c_str(), c.file);
+    settings().reset();
+    settings().setDirectory(other.path());
+    settings().load();
+    settings().set("sfx", json(1));
+    settings().set("music", json(1));
+    EXPECT_EQ(mode(other.path()), c.folder);
+    EXPECT_EQ(mode(other.file("settings.json")), c.file);
+    settings().reset();
+  }
+  ::umask(oldMask);
+}
+
+TEST_F(StoreTest, ASecondStoreOnTheSameFolderReadsButNeverWrites) {
+  coretest::writeSave(dir.path(), {{"player.totalcash", 42}});
+  settings().load();
+  game::Settings second;
+  second.setDirectory(dir.path());
+  second.load();
+  EXPECT_TRUE(second.lockedOut());
+  EXPECT_FALSE(settings().lockedOut());
+  EXPECT_TRUE(printed("Save folder " + dir.path() + " is in use by another Pantovia"));
+  EXPECT_EQ(*second.get("player.totalcash"), 42);
+  second.set("player.totalcash", json(0));
+  EXPECT_EQ(coretest::readSave(dir.path()), (json{{"player.totalcash", 42}}));
+  settings().set("player.totalgems", json(5));
+  EXPECT_EQ(coretest::readSave(dir.path()), (json{{"player.totalcash", 42}, {"player.totalgems", 5}}));
+  // Once the first lets go, the folder can be taken.
+  settings().reset();
+  second.reset();
+  second.setDirectory(dir.path());
+  second.load();
+  EXPECT_FALSE(second.lockedOut());
+  second.set("player.totalcash", json(1));
+  EXPECT_EQ(coretest::readSave(dir.path())["player.totalcash"], 1);
+}
+
+TEST_F(StoreTest, AGroupOfSetsIsOneSaveWhenTheOutermostGroupEnds) {
+  settings().load();
+  settings().set("player.totalcash", json(100));
+  const std::string before = coretest::readFile(dir.file("settings.json"));
+  {
+    game::SaveGroup step;
+    settings().set("player.totalcash", json(50));
+    {
+      game::SaveGroup inner;
+      settings().set("player.totalgems", json(2));
+      settings().set("player.upgrades", std::make_shared<json>(json{{"resto1", {{"patties", 2}}}}));
+    }
+    EXPECT_EQ(coretest::readFile(dir.file("settings.json")), before) << "nothing written inside the group";
+    EXPECT_EQ(*settings().get("player.totalgems"), 2);
+  }
+  EXPECT_EQ(reload(), (json{{"player.totalcash", 50}, {"player.totalgems", 2}, {"player.upgrades", {{"resto1", {{"patties", 2}}}}}}));
+  // A group in which nothing is set writes nothing.
+  const std::string after = coretest::readFile(dir.file("settings.json"));
+  { game::SaveGroup idle; }
+  EXPECT_EQ(coretest::readFile(dir.file("settings.json")), after);
+}
+
+TEST_F(StoreTest, SavesDrawNothingFromTheGamesGenerator) {
+  settings().load();
+  pv::Random expected;
+  expected.seed(77);
+  pv::rt().random.seed(77);
+  for (int i = 0; i < 5; ++i) settings().set("player.totalcash", json(i));
+  // Customers are placed from this generator: saves between two placements must not move them.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(pv::rt().random.upTo(1000), expected.upTo(1000));
 }
 
 TEST_F(StoreTest, SetBeforeLoadDoesNotWipeTheProfile) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/settings.h"
 #include "test_support.h"
 
 namespace {
@@ -160,6 +161,25 @@ TEST(Startup, DamagedSaveIsKeptAsideAndTheGameStarts) {
   EXPECT_EQ(coretest::readFile(dir.file("settings.json.bad")),
             "this is not a save file at all, but it is someone's profile");
   EXPECT_EQ(dump(dir.path())["sfx"], 1);
+}
+
+TEST(Startup, ASecondGameOnTheSameSaveFolderSaysSoAndWritesNothing) {
+  coretest::TempDir dir;
+  coretest::writeSave(dir.path(), {{"player.totalcash", 777}, {"player.lastrewarddate", "132027"}});
+  const std::string before = coretest::readFile(dir.file("settings.json"));
+  // The first game: the store of this process holds the folder.
+  game::settings().reset();
+  game::settings().setDirectory(dir.path());
+  game::settings().load();
+  // The second one makes a new profile's saves (sound switches) and plays a little.
+  auto r = coretest::playHeadless(dir.path(), "wait 1000\ntap 87 208\nwait 600\n");
+  game::settings().reset();
+  ASSERT_EQ(r.status, 0) << r.out;
+  EXPECT_GE(findLine(r.lines, "Save folder " + dir.path() + " is in use by another Pantovia: this run will not save"), 0)
+      << r.out;
+  EXPECT_GE(findLine(r.lines, "player.totalcash\t777"), 0) << "it still reads the profile";
+  EXPECT_EQ(coretest::readFile(dir.file("settings.json")), before);
+  EXPECT_EQ(coretest::listDir(dir.path()), (std::vector<std::string>{"run.script", "settings.json"}));
 }
 
 TEST(Startup, DumpSaveOfAMissingOrDamagedFileFails) {

@@ -1,8 +1,11 @@
 #include "test_support.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +36,30 @@ std::string readFile(const std::string& path) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
+}
+
+std::vector<std::string> listDir(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+FileSizeLimit::FileSizeLimit(long bytes) {
+  rlimit now{};
+  getrlimit(RLIMIT_FSIZE, &now);
+  oldSoft_ = now.rlim_cur;
+  oldHard_ = now.rlim_max;
+  // Past the limit the kernel sends SIGXFSZ, which would end the test; ignored, the write fails.
+  oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+  now.rlim_cur = static_cast<rlim_t>(bytes);
+  setrlimit(RLIMIT_FSIZE, &now);
+}
+
+FileSizeLimit::~FileSizeLimit() {
+  rlimit old{static_cast<rlim_t>(oldSoft_), static_cast<rlim_t>(oldHard_)};
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler_);
 }
 
 void writeFile(const std::string& path, const std::string& content) {

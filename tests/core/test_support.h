@@ -24,6 +24,22 @@ class TempDir {
 };
 
 std::string readFile(const std::string& path);
+// Names in a folder, sorted.
+std::vector<std::string> listDir(const std::string& dir);
+
+// While it lives, files of this process cannot grow beyond `bytes` (writes past it fail with EFBIG,
+// also for root): a full disk without filling one.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(long bytes);
+  ~FileSizeLimit();
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  unsigned long long oldSoft_, oldHard_;
+  void (*oldHandler_)(int);
+};
 void writeFile(const std::string& path, const std::string& content);
 
 // Writes store as DIR/settings.json in the game's scrambled form.

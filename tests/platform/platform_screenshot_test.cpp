@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -48,15 +50,15 @@ class ScreenshotTest : public ::testing::Test {
     ASSERT_EQ(IMG_SavePNG(s, (dir / file).c_str()), 0);
     SDL_FreeSurface(s);
   }
-  void take() {
+  void take(int w = 960, int h = 640) {
     std::string path = (dir / "shot.png").string();
     ASSERT_TRUE(pv::screenshot(path));
     SDL_Surface* raw = IMG_Load(path.c_str());
     ASSERT_NE(raw, nullptr);
     shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(raw);
-    ASSERT_EQ(shot->w, 960);
-    ASSERT_EQ(shot->h, 640);
+    ASSERT_EQ(shot->w, w);
+    ASSERT_EQ(shot->h, h);
   }
   Rgb at(int x, int y) const {
     const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
@@ -105,6 +107,22 @@ TEST_F(ScreenshotTest, RectanglesLandAtTwiceTheirContentPlace) {
   expectPixel(364, 164, kGreen);  // (182, 82)
   expectPixel(444, 200, kWhite);  // (222, 100)
   expectPixel(600, 400, kWhite);  // hidden rect not drawn
+}
+
+// A screen taller than the content area's proportions: the picture has the screen's size, the
+// content area sits in its middle, and what lies above and below it shows in the bands.
+TEST_F(ScreenshotTest, ATallerScreenShowsItsBandsAboveAndBelowTheContent) {
+  pv::rt().stage.metrics = pv::ScreenMetrics::letterbox(960, 720);
+  auto bg = pv::newRect(240, 160, 480, 320, &layer());
+  bg->setFillColor(1, 1, 1);
+  auto top = pv::newRect(240, -10, 480, 20, &layer());  // content y -20..0: the band above
+  top->setFillColor(1, 0, 0);
+  auto bottom = pv::newRect(240, 330, 480, 20, &layer());  // 320..340: the band below
+  bottom->setFillColor(0, 0, 1);
+  take(960, 720);
+  expectPixel(480, 20, kRed);
+  expectPixel(480, 60, kWhite);  // content y 10
+  expectPixel(480, 700, kBlue);
 }
 
 TEST_F(ScreenshotTest, RotationAndMirroring) {
@@ -203,9 +221,84 @@ TEST_F(ScreenshotTest, ScriptLineWritesTheCurrentFrame) {
   expectPixel(80, 80, kBlack);
 }
 
+// A scene filled red far beyond the content area; `redo` says whether it lays itself out again.
+class RedScene : public pv::Scene {
+ public:
+  explicit RedScene(bool redo) : redo_(redo) {}
+  void create(const pv::Params&) override { pv::newRect(240, 160, 4000, 4000, &view())->setFillColor(1, 0, 0); }
+  bool relayout() override {
+    ++relayouts;
+    return redo_;
+  }
+  int relayouts = 0;
+
+ private:
+  bool redo_;
+};
+
+// The screen changes shape: a scene that cannot lay itself out again keeps its layout, fitted with
+// black bars, until it is built anew; one that can fills the new screen; a new scene lays out on it.
+TEST_F(ScreenshotTest, AChangedScreenIsLaidOutAgainOrKeepsTheLayoutBehindBars) {
+  pv::SceneManager& sm = pv::rt().scenes;
+  sm.registerScene("kept", [] { return std::make_unique<RedScene>(false); });
+  sm.registerScene("redone", [] { return std::make_unique<RedScene>(true); });
+  auto shoot = [&](int w, int h) {
+    if (shot) SDL_FreeSurface(shot);
+    shot = nullptr;
+    const std::string path = (dir / "sized.png").string();
+    ASSERT_TRUE(pv::screenshot(path));
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    ASSERT_NE(raw, nullptr);
+    shot = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_EQ(shot->w, w);
+    ASSERT_EQ(shot->h, h);
+  };
+  auto resize = [&](int w, int h) {
+    pv::rt().stage.screen = pv::ScreenMetrics::letterbox(w, h);
+    sm.screenChanged();
+  };
+
+  sm.gotoScene("kept");  // laid out for 960 x 640
+  resize(1680, 720);     // 21:9: the layout's 480 x 320 stands in the middle, 2.25 px per unit
+  EXPECT_EQ(static_cast<RedScene*>(sm.getScene("kept"))->relayouts, 1);
+  EXPECT_NEAR(pv::rt().stage.metrics.contentScale, 2.25f, 1e-4);
+  EXPECT_NEAR(pv::rt().stage.metrics.screenOriginX, -133.33f, 0.01);
+  shoot(1680, 720);
+  expectPixel(20, 360, kBlack);
+  expectPixel(300, 360, kRed);  // content x 0.0 is pixel 300
+  expectPixel(295, 360, kBlack);
+  expectPixel(1660, 360, kBlack);
+
+  sm.gotoScene("redone");  // built now: the whole 21:9 screen is its own
+  shoot(1680, 720);
+  expectPixel(20, 360, kRed);
+  resize(960, 720);  // 4:3: it lays itself out again, no bars
+  EXPECT_EQ(static_cast<RedScene*>(sm.getScene("redone"))->relayouts, 1);
+  shoot(960, 720);
+  expectPixel(480, 10, kRed);
+
+  sm.gotoScene("kept");  // still built for 960 x 640: bars above and below on the 4:3 screen
+  shoot(960, 720);
+  expectPixel(480, 10, kBlack);
+  expectPixel(480, 360, kRed);
+  expectPixel(480, 710, kBlack);
+}
+
 TEST_F(ScreenshotTest, FailsWithAConsoleLineOnAnUnwritablePath) {
   EXPECT_FALSE(pv::screenshot((dir / "no/such/folder/x.png").string()));
   ASSERT_EQ(lines.size(), 1u);
+}
+
+TEST_F(ScreenshotTest, AFullDiskIsAFailureOfTheScriptLine) {
+  std::string why;
+  EXPECT_FALSE(pv::screenshot("/dev/full", &why));
+  EXPECT_EQ(why, std::strerror(ENOSPC));
+  lines.clear();
+  pv::ScriptRunner runner;
+  EXPECT_EQ(runner.runText("wait 10\nscreenshot /dev/full\nwait 10\n", "shot.txt"), 2);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "shot.txt:2: couldn't write screenshot /dev/full: " + std::string(std::strerror(ENOSPC)));
 }
 
 }  // namespace

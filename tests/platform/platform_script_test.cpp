@@ -47,6 +47,39 @@ TEST_F(ScriptTest, BadLinesStopWithFileAndLine) {
   }
 }
 
+TEST_F(ScriptTest, OddWordsAreErrorsAndAreQuotedShortAndPrintable) {
+  struct Case { std::string text, message; };
+  const std::string huge(1'000'000, '7');
+  const Case cases[] = {
+      {std::string("tap 1\0" "2 3", 9), "t.txt:1: not a number: 1\\x002"},
+      {"tap 1 " + huge + "x", "t.txt:1: not a number: " + std::string(40, '7') + "..."},
+      {"drag 1 2 3 4 " + huge, "t.txt:1: not a whole number of milliseconds: " + std::string(40, '7') + "..."},
+      {"\x01\xff\xfe 1 2", "t.txt:1: unknown command '\\x01\\xff\\xfe'"},
+  };
+  for (const Case& c : cases) {
+    lines.clear();
+    pv::ScriptRunner runner;
+    EXPECT_EQ(runner.runText(c.text, "t.txt"), 2);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), c.message);
+  }
+  // A command of another layer that quotes its words whole is cut too.
+  lines.clear();
+  pv::ScriptRunner runner;
+  runner.addCommand("echo", "echo WORD", [](const std::vector<std::string>&, const std::string& rest) { return rest; });
+  EXPECT_EQ(runner.runText("echo " + huge, "t.txt"), 2);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "t.txt:1: " + std::string(300, '7') + "...");
+}
+
+TEST_F(ScriptTest, AFolderIsNoScript) {
+  const std::string folder = ::testing::TempDir();
+  pv::ScriptRunner runner;
+  EXPECT_EQ(runner.runFile(folder), 2);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), folder + ":0: is a folder, not a script file");
+}
+
 TEST_F(ScriptTest, UnreadableFileIsStatusTwo) {
   pv::ScriptRunner runner;
   EXPECT_EQ(runner.runFile("/nonexistent/dir/s.txt"), 2);

@@ -53,17 +53,16 @@ TEST_F(Game, ALockedLevelAndAnUnbuiltRestaurantStartNothing) {
   // Level 2 is locked on a new profile.
   auto r = run(std::string(play::kToChooser) + tap(160, 105) + wait(1000));
   EXPECT_FALSE(r.has("TIMEND"));
-  // The bakery is open on the map once the italian restaurant is finished, but its scene is not
-  // built: its level button writes a line and the chooser stays.
+  // The second seafood restaurant is open on the map once the sports bar is finished, but its
+  // scene is not built: its level button writes a line and the chooser stays.
   json resto = save()["resto"];
-  resto[0]["maxLevelReached"] = 30;
-  resto[1]["maxLevelReached"] = 30;
+  resto[5]["maxLevelReached"] = 30;
   edit({{"resto", resto}});
-  r = run(wait(1000) + tap(150, 188) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(500) +
+  r = run(wait(1000) + tap(338, 246) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(500) +
           tap(80, 105) + wait(500));
   ASSERT_EQ(r.status, 0) << r.console;
-  EXPECT_EQ(r.count("game_station_4 is not built yet"), 2);
-  EXPECT_EQ(save()["player.achievements"]["comp_italian"]["progress"], 1);
+  EXPECT_EQ(r.count("game_station_7 is not built yet"), 2);
+  EXPECT_EQ(save()["player.achievements"]["comp_sports"]["progress"], 1);
 }
 
 TEST_F(Game, TheFinishedBurgerOpensTheItalianWhoseChooserAndShopAct) {
@@ -91,6 +90,52 @@ TEST_F(Game, TheFinishedBurgerOpensTheItalianWhoseChooserAndShopAct) {
   EXPECT_EQ(s["resto"][1]["totalLostCust"].get<int>() + s["resto"][1]["totalHappyCust"].get<int>(), 5);
   EXPECT_TRUE(s["resto"][1]["level"].contains("1"));
   EXPECT_EQ(s["player.achievements"]["firstUp"]["progress"], 0) << "only the burger's shop counts";
+}
+
+// The seafood restaurant opens on the map once the bakery is finished, and its level chooser enters
+// its own shift, booked into its own record.
+TEST_F(Game, TheChooserEntersTheSeafoodRestaurant) {
+  newProfile();
+  json resto = save()["resto"];
+  resto[3]["maxLevelReached"] = 30;
+  edit({{"resto", resto}});
+  auto r = run(wait(1000) + tap(186, 262) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(80000));
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_FALSE(r.has("Restaurant scene game_station_5 is not built yet; level 1 not started"));
+  EXPECT_TRUE(r.has("TIMEND\t75000"));
+  EXPECT_EQ(r.count("checkEndLevel"), 1);
+  json s = save();
+  EXPECT_EQ(s["resto"][4]["name"], "seafood");
+  EXPECT_TRUE(s["resto"][4]["level"].contains("1"));
+  EXPECT_EQ(s["resto"][4]["totalLostCust"].get<int>() + s["resto"][4]["totalHappyCust"].get<int>(), 5);
+  EXPECT_FALSE(s["resto"][0]["level"].contains("1"));
+}
+
+// The bakery's area opens on the map once the italian restaurant is finished; its card and chooser
+// enter the bakery, whose shift is booked into its own record; its last level finished earns its
+// completion award at the next building of the map.
+TEST_F(Game, TheBakeryOpensAfterTheItalianRestaurantAndItsChooserEntersIt) {
+  newProfile();
+  const std::string toBakeryChooser = wait(1000) + tap(150, 188) + wait(600) + tap(240, 275) + wait(1000);
+  auto r = run(toBakeryChooser + tap(80, 105) + wait(1000));
+  EXPECT_FALSE(r.has("TIMEND"));  // the area is hidden: the taps reach nothing
+  json resto = save()["resto"];
+  resto[1]["maxLevelReached"] = 30;
+  edit({{"resto", resto}});
+  r = run(toBakeryChooser + tap(80, 105) + wait(80000));
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_TRUE(r.has("TIMEND\t75000"));
+  EXPECT_EQ(r.count("checkEndLevel"), 1);
+  json bakery = save()["resto"][3];
+  EXPECT_EQ(bakery["name"], "bakery");
+  EXPECT_TRUE(bakery["level"].contains("1"));
+  EXPECT_EQ(bakery["totalLostCust"].get<int>() + bakery["totalHappyCust"].get<int>(), 5);
+  EXPECT_FALSE(save()["resto"][0]["level"].contains("1"));
+  resto = save()["resto"];
+  resto[3]["maxLevelReached"] = 30;
+  edit({{"resto", resto}});
+  ASSERT_EQ(run(wait(1000)).status, 0);
+  EXPECT_EQ(save()["player.achievements"]["comp_bakery"]["progress"], 1);
 }
 
 struct UpgradeCase {
@@ -312,6 +357,27 @@ INSTANTIATE_TEST_SUITE_P(
         ShopCase{"videoDeclined", {}, pack(0) + "alert 2\n" + wait(4000), 500, 5, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Game, AVideoIsOfferedOnlyWhereAnAdvertisementServiceIs) {
+  const std::string offer = "ALERT Pantovia | Would you like to watch a video ad in exchange for";
+  long long coins = 500, gems = 5;
+  for (const char* platform : {"desktop", "ios", "android"}) {
+    SCOPED_TRACE(platform);
+    const bool videos = std::string(platform) != "desktop";
+    // In both shops the video button's place is pressed and the offer, where there is one, accepted.
+    const std::string video = pack(0) + (videos ? "alert 1\n" : "") + wait(4000);
+    auto r = run(wait(1000) + tap(47, 14) + wait(600) + video + tap(450, 24) + wait(600) + tap(177, 14) + wait(600) +
+                     video + tap(450, 24) + wait(600),
+                 "2027-01-03T10:00:00", {"--platform", platform});
+    ASSERT_EQ(r.status, 0) << r.console;
+    EXPECT_EQ(r.count(offer), videos ? 2 : 0) << r.console;
+    EXPECT_EQ(r.count("AD rewardedVideo"), videos ? 2 : 0);
+    if (videos) coins += 150, gems += 1;
+    json s = save();
+    EXPECT_EQ(s.value("player.totalcash", 500LL), coins);
+    EXPECT_EQ(s.value("player.totalgems", 5LL), gems);
+  }
+}
+
 TEST_F(Game, GemShopPackSixGivesGemsThenCoinsAndAnotherStoreOffersNoPacks) {
   auto r = run(wait(1000) + tap(177, 14) + wait(600) + "store-next purchased\n" + pack(6) + "alert 1\n" + tap(450, 24) +
                    wait(400),
@@ -374,6 +440,33 @@ TEST_F(Game, AchievementClaimPaysOnce) {
   EXPECT_EQ(s["player.totalgems"], 6);
   EXPECT_EQ(s["player.achievements"]["orders_1000"]["claimed"], true);
   EXPECT_EQ(s["player.achievements"]["orders_50"]["claimed"], false);
+}
+
+TEST_F(Game, EveryScreenIsWrittenInTheGameFont) {
+  // Achievements, settings, both shops, the card, the chooser, the upgrade shop, a shift and the wheel.
+  const std::string close = tap(450, 24) + wait(600);
+  auto r = run(wait(1000) + tap(404, 293) + wait(600) + close + tap(453, 293) + wait(600) + close + tap(47, 14) +
+                   wait(600) + close + tap(177, 14) + wait(600) + close + play::kToChooser + tap(240, 275) +
+                   wait(1000) + tap(450, 24) + wait(1000) + tap(80, 105) + wait(3000) + tap(65, 18) + wait(1500) +
+                   tap(267, 180) + wait(1000),
+               "2027-01-03T10:00:00", {"--platform", "ios", "--store", "apple"});
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_TRUE(r.has("start game"));
+  EXPECT_FALSE(r.has("Missing font")) << r.console;
+}
+
+TEST_F(Game, TheMapFollowsTheScreensShape) {
+  // On a 4:3 screen the settings button stands 20 units lower than on the 3:2 one (a tap 37 below
+  // its 3:2 centre misses it there), whether the map was built on it or the window changed shape.
+  const std::string settingsThenEffects = tap(453, 330) + wait(600) + tap(320, 106) + wait(100);
+  for (const bool resized : {false, true}) {
+    SCOPED_TRACE(resized ? "resized" : "built so");
+    std::filesystem::remove_all(saveDir_);
+    auto r = resized ? run(wait(1000) + "resize 960 720\n" + settingsThenEffects)
+                     : run(wait(1000) + settingsThenEffects, "2027-01-03T10:00:00", {"--screen-size", "960x720"});
+    ASSERT_EQ(r.status, 0) << r.console;
+    EXPECT_EQ(save()["sfx"], 0);
+  }
 }
 
 TEST_F(Game, SettingsTogglesAreSavedAtOnceAndReadAtTheNextStart) {

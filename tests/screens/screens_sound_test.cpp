@@ -1,4 +1,5 @@
-// The sound switches obeyed, and a shop replaced by another overlay giving back the music it paused.
+// The sound switches obeyed, and a shop replaced by another overlay giving back the music it paused
+// once its video has ended.
 // The game runs in this process so the silent mixer's record of what played can be read at chosen
 // points of the script.
 
@@ -57,7 +58,8 @@ TEST(SoundSwitches, AreObeyedAndADiscardedShopResumesTheMusicItPaused) {
   std::ofstream(script) << "wait 50\ncapture start\n"
                            "tap 47 14\nwait 250\n"              // coin shop
                            "tap 100 115\nwait 50\nalert 1\n"    // video offer accepted: music paused
-                           "wait 3500\ncapture discard\n"  // the free-spin message replaced the shop; the ad ended
+                           "wait 300\ncapture discard\n"   // the free-spin message replaced the shop
+                           "wait 3200\ncapture adEnd\n"    // the video has ended
                            "tap 380 94\nwait 600\n"
                            "tap 453 293\nwait 600\ncapture quiet\n"  // effects off: taps are silent
                            "tap 320 160\nwait 100\ncapture musicOff\n"
@@ -78,7 +80,8 @@ TEST(SoundSwitches, AreObeyedAndADiscardedShopResumesTheMusicItPaused) {
 
   using V = std::vector<std::string>;
   EXPECT_EQ(captured["start"], V({"play track_pv_menu.mp3 loop"}));
-  EXPECT_EQ(captured["discard"], V({"pause", "resume"}));
+  EXPECT_EQ(captured["discard"], V({"pause"})) << "no music under the video";
+  EXPECT_EQ(captured["adEnd"], V({"resume"}));
   EXPECT_EQ(captured["quiet"], V{});
   EXPECT_EQ(captured["musicOff"], V({"stop"}));
   EXPECT_EQ(captured["musicOn"], V({"play track_pv_menu.mp3 loop"}));

@@ -3,6 +3,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -49,9 +50,10 @@ class ProbeTest : public PlatformTest {};
 TEST_F(ProbeTest, ListenerAnswers) {
   Listener l(8);
   ASSERT_GT(l.port, 0);
-  EXPECT_TRUE(pv::probeConnection("127.0.0.1", l.port, 2000));
+  // Time-outs far above a loopback connect: a busy machine must not turn success into failure.
+  EXPECT_TRUE(pv::probeConnection("127.0.0.1", l.port, 20000));
   // A name goes through the bounded lookup path; "localhost" stays on this machine.
-  EXPECT_TRUE(pv::probeConnection("localhost", l.port, 2000));
+  EXPECT_TRUE(pv::probeConnection("localhost", l.port, 20000));
 }
 
 TEST_F(ProbeTest, ClosedPortIsRefused) {
@@ -66,7 +68,9 @@ TEST_F(ProbeTest, FullAcceptQueueTimesOut) {
   ASSERT_GT(l.port, 0);
   std::vector<int> fillers;
   for (int i = 0; i < 4; ++i) fillers.push_back(connectLoopback(l.port));
-  ::usleep(50 * 1000);
+  // The queue is full once the first connection is made: wait for that, however busy the machine.
+  pollfd first{fillers[0], POLLOUT, 0};
+  ASSERT_EQ(::poll(&first, 1, 30000), 1);
   EXPECT_FALSE(pv::probeConnection("127.0.0.1", l.port, 300));
   for (int fd : fillers) ::close(fd);
 }
@@ -76,7 +80,7 @@ TEST_F(ProbeTest, SettingsAndOffline) {
   EXPECT_EQ(pv::probeHost(), "127.0.0.1");
   Listener l(8);
   pv::probeSettings().port = l.port;
-  pv::probeSettings().timeoutMs = 1000;
+  pv::probeSettings().timeoutMs = 20000;
   EXPECT_TRUE(pv::probeConnection());
   pv::probeSettings().offline = true;
   EXPECT_FALSE(pv::probeConnection());

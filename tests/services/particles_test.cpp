@@ -1,6 +1,9 @@
 #include "platform/particles.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -100,7 +103,9 @@ TEST_F(ParticlesTest, DescriptionFields) {
 }
 
 TEST_F(ParticlesTest, MissingOrBrokenFileGivesAQuietEmitter) {
-  std::string dir = ::testing::TempDir();
+  // A folder of this process's own: runs of other build trees at the same time write these files too.
+  std::string dir = ::testing::TempDir() + "pv_particles_XXXXXX";
+  ASSERT_NE(::mkdtemp(dir.data()), nullptr);
   pv::rt().resourceDir = dir;
   std::ofstream(dir + "/broken.json") << "{ not json";
   for (const char* file : {"absent.json", "broken.json"}) {
@@ -115,8 +120,7 @@ TEST_F(ParticlesTest, MissingOrBrokenFileGivesAQuietEmitter) {
   auto e = pv::newParticleEmitterFromFile("good.json", &pv::rt().stage.sceneLayer());
   pv::rt().advance(300);
   EXPECT_GT(e->particleCount(), 0);
-  std::remove((dir + "/broken.json").c_str());
-  std::remove((dir + "/good.json").c_str());
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -70,7 +70,10 @@ TEST_F(ServicesTest, WindowAlertButtonsAndPurchaseSheet) {
   pv::store().purchase("p.iap1");
   ASSERT_TRUE(pv::alertShowing());
   tapButton(2);  // Cancel
+  // The sheet names what is bought and its price, not the product id.
+  pv::store().setProductTitle("p.iap2", "8,000 coins");
   pv::store().purchase("p.iap2");
+  EXPECT_EQ(pv::currentAlert().message, "Buy 8,000 coins for $2.99?\n(Simulated store: nothing is charged.)");
   tapButton(1);  // Buy
   EXPECT_TRUE(states.empty());
   pv::rt().frame();

@@ -72,6 +72,8 @@ class KitchenFixture : public ::testing::Test {
   void press(Point p) { pv::rt().stage.touch(pv::TouchPhase::Began, p.x, p.y); }
   void move(Point p) { pv::rt().stage.touch(pv::TouchPhase::Moved, p.x, p.y); }
   void lift(Point p) { pv::rt().stage.touch(pv::TouchPhase::Ended, p.x, p.y); }
+  // The system takes the touch away (an incoming call, a gesture of the OS).
+  void cancel(Point p) { pv::rt().stage.touch(pv::TouchPhase::Cancelled, p.x, p.y); }
   void tap(Point p) {
     press(p);
     lift(p);

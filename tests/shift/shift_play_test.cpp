@@ -2,9 +2,11 @@
 // from the saved profile and the console.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "burger_places.h"
+#include "core/settings.h"
 #include "shift_runner.h"
 
 namespace shifttest {
@@ -229,6 +231,64 @@ TEST(ShiftPlay, UpgradesSetDeviceTimesAndPrices) {
       EXPECT_EQ(num(burgerRecord(dumpSave(dir)), "totalCash"), expected);
     }
   }
+}
+
+TEST(ShiftPlay, CustomersComeTheSameWhateverIsSaved) {
+  // The same seed and touches, once with every serve saving an achievement step and once with all
+  // of them already done, so nothing is saved until the end.
+  auto customers = [](bool achievementsDone) {
+    const std::string dir = freshDir(achievementsDone ? "done" : "fresh");
+    seedProfile(dir, Profile{});
+    if (achievementsDone) {
+      auto& st = game::settings();
+      st.setDirectory(dir);
+      st.load();
+      auto achievements = st.getTable("player.achievements");
+      for (auto& [key, rec] : achievements->items()) rec["progress"] = 1000;
+      st.set("player.achievements", achievements);
+      st.reset();
+    }
+    RunResult r = play(dir, burgerAndColaBot(16), 2, 5);
+    EXPECT_EQ(r.status, 0);
+    std::vector<std::string> placed;
+    for (const auto& l : r.lines)
+      if (l.rfind("customerWalkIn", 0) == 0 || l.rfind("doOrderRoutine", 0) == 0 || l.rfind("ISORDERCORRECT", 0) == 0)
+        placed.push_back(l);
+    return placed;
+  };
+  const auto saving = customers(false);
+  EXPECT_GT(std::count(saving.begin(), saving.end(), "ISORDERCORRECT"), 3);
+  EXPECT_EQ(customers(true), saving);
+}
+
+TEST(ShiftPlay, ADirectStartIsNotCoveredByTheFreeSpinAndBooksTheLevelsItSkipped) {
+  const std::string dir = freshDir("save");
+  Profile p;
+  p.lastRewardDate = "122027";  // yesterday's: a free spin is due
+  seedProfile(dir, p);
+  // Level 2 straight from a new profile, played to three stars; then to the map and the wheel.
+  Script s = burgerAndColaBot(16);
+  s.tap({450, 22}).wait(1000);   // end of shift: close, to the level chooser
+  s.tap({55, 275}).wait(1500);   // Home: the map, whose free-spin message opens 500 ms in
+  s.tap({380, 94}).wait(600);    // the message's close button
+  s.tap({267, 180}).wait(600);   // the wheel
+  s.tap({420, 292}).wait(40000); // the free spin
+  RunResult r = play(dir, s, 2, 3);
+  ASSERT_EQ(r.status, 0);
+  EXPECT_TRUE(r.has("star count = \t3")) << "every touch of the shift reached the kitchen";
+  const json save = dumpSave(dir);
+  const json rec = burgerRecord(save);
+  EXPECT_EQ(num(rec, "maxLevelReached"), 2);
+  EXPECT_EQ(starsOf(rec, 1), 0) << "the skipped level has its entry";
+  EXPECT_EQ(starsOf(rec, 2), 3);
+  // The spin stayed due for the map after the shift, and cost nothing there.
+  EXPECT_EQ(save["player.lastrewarddate"], "132027");
+  int segment = 0;
+  for (const auto& l : r.lines)
+    if (l.rfind("Wheel stopped at segment ", 0) == 0) segment = std::stoi(l.substr(25));
+  ASSERT_GE(segment, 1) << "the wheel spun";
+  const long coins[9] = {0, 2500, 250, 0, 500, 0, 750, 0, 1500};
+  EXPECT_EQ(num(save, "player.totalcash"), 500 + num(rec, "totalCash") + num(rec, "totalTips") + coins[segment]);
 }
 
 TEST(ShiftPlay, StartLevelTakesARestaurantAndALevel) {

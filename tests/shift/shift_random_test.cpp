@@ -1,5 +1,7 @@
 // Random play: shifts of random levels with random upgrades and progress, random taps, drags and
-// presses at random times. The program must finish every shift cleanly and its books must agree.
+// presses at random times, in the burger restaurant, the italian restaurant, the sports bar, the
+// seafood restaurant and the bakery. The program must finish every shift cleanly and its books
+// must agree.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -7,11 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "bakery_places.h"
 #include "burger_places.h"
 #include "core/globals.h"
 #include "italian_places.h"
+#include "restaurants/bakery/bakery_data.h"
 #include "restaurants/italian/italian_data.h"
+#include "restaurants/seafood/seafood_data.h"
+#include "restaurants/sports/sports_data.h"
+#include "seafood_places.h"
 #include "shift_runner.h"
+#include "sports_places.h"
 
 namespace shifttest {
 namespace {
@@ -244,6 +252,373 @@ TEST(ShiftRandom, RandomItalianPlayKeepsTheBooksStraight) {
     RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1), 2);
     expectStraightBooks(r, dir, 2, p, level, game::italianData().level(level).customers());
     EXPECT_EQ(num(burgerRecord(dumpSave(dir)), "totalHappyCust"), 0) << "an italian shift books nothing for the burger";
+  }
+}
+
+// The sports bar under the same hurried, careless cook: trays, cursors, fried donuts, fries and
+// water dropped anywhere, served anywhere, cancelled touches and presses held across the fryers'
+// runs.
+TEST(ShiftRandom, SportsBarKeepsTheBooksStraight) {
+  namespace sp = sports;
+  const char* kItems[] = {"corndog",    "brocolli", "donutbatter",    "donutfryer", "donutglaze",
+                          "chipsfryer", "mustard",  "donutsprinkles", "water",      "tables"};
+  const std::vector<Point> kCursors = {sp::kCorndogBand, sp::kBrocolliBand, sp::kCorndogCursor, sp::kBrocolliCursor,
+                                       sp::kMustard,     sp::kBatter,       sp::kGlaze,         sp::kSprinkles};
+  std::vector<Point> kTargets = {sp::kDonutFryer, sp::kTrash};
+  std::vector<Point> kServed = {sp::kFries[0], sp::kFries[1], sp::kWater};
+  for (int i = 0; i < 4; ++i) {
+    kTargets.push_back(sp::kTray[i]);
+    kTargets.push_back(sp::kDonutDrop[i]);
+    kServed.push_back(sp::kTray[i]);
+    kServed.push_back(sp::kDonut[i]);
+  }
+  std::mt19937 rng(20270614);
+  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto pick = [&](const std::vector<Point>& list) {
+    return list[static_cast<size_t>(upTo(0, static_cast<int>(list.size()) - 1))];
+  };
+  auto anywhere = [&]() -> Point {
+    // Below the HUD row, as above.
+    return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))};
+  };
+  auto zoneOrTrash = [&]() { return upTo(0, 4) == 0 ? sp::kTrash : sp::kZone[upTo(0, 2)]; };
+
+  const int kShifts = 14;
+  for (int shift = 0; shift < kShifts; ++shift) {
+    const int level = upTo(1, 30);
+    Profile p;
+    p.restaurant = 6;
+    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
+    p.maxLevelReached = upTo(0, 30);
+    p.playerLevel = upTo(1, 12);
+    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
+    const std::string dir = freshDir("sports" + std::to_string(shift));
+    seedProfile(dir, p);
+
+    Script s(sp::kZone);
+    long t = 0;
+    while (t < 200000) {
+      switch (upTo(0, 12)) {
+        case 0:
+        case 1: {
+          const long w = upTo(20, 2500);
+          s.wait(w);
+          t += w;
+          break;
+        }
+        case 2:
+          s.tap(anywhere());
+          break;
+        case 3: {
+          const long ms = upTo(0, 400);
+          s.drag(anywhere(), anywhere(), ms);
+          t += ms;
+          break;
+        }
+        case 4: {
+          // A press held across time, released or cancelled somewhere else.
+          const Point a = upTo(0, 1) ? anywhere() : pick(kCursors), b = anywhere();
+          const long w = upTo(0, 3000);
+          s.line("press " + std::to_string(a.x) + " " + std::to_string(a.y)).wait(w);
+          s.line(std::string(upTo(0, 3) == 0 ? "cancel " : "release ") + std::to_string(b.x) + " " +
+                 std::to_string(b.y));
+          t += w;
+          break;
+        }
+        case 5:
+          s.tap(pick({sp::kTrayStack, sp::kChipsFryer, sp::kWater, sp::kCorndogBand, sp::kBrocolliBand}));
+          break;
+        case 6:
+        case 7:
+          s.drag(pick(kCursors), pick(kTargets), 60);
+          t += 60;
+          break;
+        case 8:
+          s.drag(sp::kFriedDonut[upTo(0, 3)], upTo(0, 2) == 0 ? zoneOrTrash() : pick(kTargets), 60);
+          t += 60;
+          break;
+        case 9:
+        case 10:
+          s.drag(pick(kServed), zoneOrTrash(), 60);
+          t += 60;
+          break;
+        default:
+          s.tap(sp::kCash[upTo(0, 2)]);
+      }
+    }
+    SCOPED_TRACE("sports shift " + std::to_string(shift) + " level " + std::to_string(level));
+    RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1), 6);
+    ASSERT_EQ(r.status, 0);
+    for (const auto& l : r.lines) {
+      ASSERT_EQ(l.find("runtime error"), std::string::npos) << l;
+      ASSERT_EQ(l.find("Sanitizer"), std::string::npos) << l;
+    }
+    const json save = dumpSave(dir);
+    const json rec = restaurantRecord(save, 6);
+    EXPECT_EQ(num(rec, "totalHappyCust") + num(rec, "totalLostCust") <= game::sportsData().level(level).customers(),
+              true);
+    EXPECT_GE(num(rec, "totalStars"), 0);
+    EXPECT_LE(num(rec, "totalStars"), 3);
+    EXPECT_EQ(num(save, "player.totalcash") - 500, num(rec, "totalCash") + num(rec, "totalTips"));
+    EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
+    const long playerLevel = num(save, "player.level");
+    EXPECT_GE(playerLevel, p.playerLevel);
+    EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
+    EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
+    EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
+  }
+}
+
+// The seafood restaurant played at random the same way: random places and times, and a hurried cook's
+// plates, salmon, rice, salad, soup and tea.
+TEST(ShiftRandom, SeafoodRestaurantKeepsTheBooksStraight) {
+  namespace sf = seafood;
+  const char* kItems[] = {"salmon", "fryer", "rice", "salad", "soup", "soupppot", "tea", "tables"};
+  std::vector<Point> places = {sf::kPlateStack, sf::kSalmonBin, sf::kRice,  sf::kSalad,  sf::kSoupPot, sf::kBowl1,
+                               sf::kBowl2,      sf::kTeapot,    sf::kTrash, sf::kCup[0], sf::kCup[1]};
+  for (const Point* list : {sf::kPan, sf::kSlot}) places.insert(places.end(), list, list + 4);
+  for (const Point* list : {sf::kZone, sf::kCash}) places.insert(places.end(), list, list + 3);
+  std::mt19937 rng(20270105);
+  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto pick = [&](const std::vector<Point>& list) {
+    return list[static_cast<size_t>(upTo(0, static_cast<int>(list.size()) - 1))];
+  };
+  auto place = [&]() -> Point {
+    // Below the HUD row, as for the burger.
+    if (upTo(0, 3) == 0) return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))};
+    return pick(places);
+  };
+  const std::vector<Point> pans(sf::kPan, sf::kPan + 4), slots(sf::kSlot, sf::kSlot + 4);
+  const std::vector<Point> served = {sf::kSlot[0], sf::kSlot[1], sf::kSlot[2], sf::kSlot[3],
+                                     sf::kCup[0],  sf::kCup[1],  sf::kBowl1,   sf::kBowl2};
+  const std::vector<Point> zones(sf::kZone, sf::kZone + 3), cash(sf::kCash, sf::kCash + 3);
+
+  const int kShifts = 10;
+  for (int shift = 0; shift < kShifts; ++shift) {
+    const int level = upTo(1, 30);
+    Profile p;
+    p.restaurant = 5;
+    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
+    p.maxLevelReached = upTo(0, 30);
+    p.playerLevel = upTo(1, 12);
+    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
+    const std::string dir = freshDir("shift" + std::to_string(shift));
+    seedProfile(dir, p);
+
+    Script s(sf::kZone);
+    long t = 0;
+    while (t < 150000) {
+      switch (upTo(0, 11)) {
+        case 0:
+        case 1: {
+          const long w = upTo(20, 2500);
+          s.wait(w);
+          t += w;
+          break;
+        }
+        case 2:
+          s.tap(place());
+          break;
+        case 3: {
+          const long ms = upTo(0, 400);
+          s.drag(place(), place(), ms);
+          t += ms;
+          break;
+        }
+        case 4: {
+          // A press held across time, a salmon or the teapot maybe.
+          const Point a = place(), b = place();
+          const long w = upTo(0, 6000);
+          s.line("press " + std::to_string(a.x) + " " + std::to_string(a.y)).wait(w);
+          s.line((upTo(0, 4) == 0 ? "cancel " : "release ") + std::to_string(b.x) + " " + std::to_string(b.y));
+          t += w;
+          break;
+        }
+        case 5:
+          s.tap(pick({sf::kPlateStack, sf::kSalmonBin, sf::kSoupPot}));
+          break;
+        case 6:
+          s.drag(pick(pans), pick(slots), 60);
+          t += 60;
+          break;
+        case 7:
+          s.drag(upTo(0, 1) ? sf::kRice : sf::kSalad, pick(slots), 60);
+          s.drag(sf::kTeapot, pick({sf::kPour[0], sf::kPour[1]}), 60);
+          t += 120;
+          break;
+        case 8:
+        case 9:
+          s.drag(pick(served), upTo(0, 5) == 0 ? sf::kTrash : pick(zones), 60);
+          t += 60;
+          break;
+        case 10:
+          s.tap(pick(cash));
+          break;
+        default:
+          s.drag(pick(pans), sf::kTrash, 60);
+          t += 60;
+      }
+    }
+    SCOPED_TRACE("seafood shift " + std::to_string(shift) + " level " + std::to_string(level));
+    RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1), 5);
+    ASSERT_EQ(r.status, 0);
+    for (const auto& l : r.lines) {
+      ASSERT_EQ(l.find("runtime error"), std::string::npos) << l;
+      ASSERT_EQ(l.find("Sanitizer"), std::string::npos) << l;
+    }
+    const json save = dumpSave(dir);
+    const json rec = restaurantRecord(save, 5);
+    EXPECT_LE(num(rec, "totalHappyCust") + num(rec, "totalLostCust"), game::seafoodData().level(level).customers());
+    EXPECT_GE(num(rec, "totalStars"), 0);
+    EXPECT_LE(num(rec, "totalStars"), 3);
+    EXPECT_EQ(num(save, "player.totalcash") - 500, num(rec, "totalCash") + num(rec, "totalTips"));
+    EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
+    const long playerLevel = num(save, "player.level");
+    EXPECT_GE(playerLevel, p.playerLevel);
+    EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
+    EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
+    EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
+  }
+}
+
+}  // namespace
+}  // namespace shifttest
+
+namespace shifttest {
+namespace {
+
+// The bakery's random play: a hurried baker among random touches, cancelled ones included, on
+// random levels, progress and upgrades; the shift must end cleanly with its books straight.
+TEST(ShiftRandom, RandomBakeryPlayKeepsTheBooksStraight) {
+  namespace bk = shifttest::bakery;
+  const char* kItems[] = {"cakebatter",     "coffee", "coffeedispenser", "icingvanilla", "icingcherry", "icedlatte",
+                          "lattedispenser", "oven",   "tables"};
+  const std::vector<Point> kSources = {bk::kSlot[0],
+                                       bk::kSlot[1],
+                                       bk::kSlot[2],
+                                       bk::kSlot[3],
+                                       bk::kOven,
+                                       bk::kVanilla,
+                                       bk::kCherry,
+                                       bk::kCupcakePile,
+                                       bk::kIcedCup[0],
+                                       bk::kIcedCup[1],
+                                       {bk::kCoffeeX3[0], bk::kCoffeeY},
+                                       {bk::kCoffeeX3[1], bk::kCoffeeY},
+                                       {bk::kCoffeeX3[2], bk::kCoffeeY},
+                                       {bk::kCoffeeX2[0], bk::kCoffeeY},
+                                       {bk::kCoffeeX2[1], bk::kCoffeeY}};
+  const std::vector<Point> kTargets = {bk::kSlotCentre[0],
+                                       bk::kSlotCentre[1],
+                                       bk::kSlotCentre[2],
+                                       bk::kSlotCentre[3],
+                                       bk::kOven,
+                                       bk::kTrash,
+                                       {bk::kOnlySlotX[1], bk::kSlotDropY},
+                                       {bk::kOnlySlotX[2], bk::kSlotDropY},
+                                       bk::kZone[0],
+                                       bk::kZone[1],
+                                       bk::kZone[2]};
+  const std::vector<Point> kTaps = {bk::kCakePile, bk::kIcedDispenser, {bk::kCoffeeX1[0], bk::kCoffeeY},
+                                    bk::kCash[0],  bk::kCash[1],       bk::kCash[2]};
+  std::mt19937 rng(20270104);
+  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto pick = [&](const std::vector<Point>& list) {
+    return list[static_cast<size_t>(upTo(0, static_cast<int>(list.size()) - 1))];
+  };
+  auto place = [&]() -> Point {
+    // Below the HUD row, as in the burger's random play.
+    if (upTo(0, 3) == 0) return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))};
+    return pick(upTo(0, 1) ? kSources : kTargets);
+  };
+  auto line = [](const char* phase, Point p) {
+    return std::string(phase) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
+  };
+
+  const int kShifts = 10;
+  for (int shift = 0; shift < kShifts; ++shift) {
+    const int level = upTo(1, 30);
+    Profile p;
+    p.restaurant = 4;
+    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
+    p.maxLevelReached = upTo(0, 30);
+    p.playerLevel = upTo(1, 12);
+    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
+    const std::string dir = freshDir("bakery" + std::to_string(shift));
+    seedProfile(dir, p);
+
+    Script s;
+    long t = 0;
+    while (t < 200000) {
+      switch (upTo(0, 11)) {
+        case 0:
+        case 1: {
+          const long w = upTo(20, 2500);
+          s.wait(w);
+          t += w;
+          break;
+        }
+        case 2:
+          s.tap(place());
+          break;
+        case 3: {
+          const long ms = upTo(0, 400);
+          s.drag(place(), place(), ms);
+          t += ms;
+          break;
+        }
+        case 4: {
+          // A touch held across time, lifted or taken away by the system.
+          const Point a = place(), b = place();
+          const long w = upTo(0, 3000);
+          s.line(line("press", a)).wait(w).line(line(upTo(0, 1) ? "release" : "cancel", b));
+          t += w;
+          break;
+        }
+        case 5:
+        case 6:
+          s.tap(pick(kTaps));
+          break;
+        case 7:
+          // Something offered to every customer in turn.
+          s.offer(pick(kSources));
+          t += 300;
+          break;
+        case 8:
+          // A cake started: from the pile onto a slot, maybe iced, into the oven.
+          s.tap(bk::kCakePile);
+          if (upTo(0, 1)) s.drag(upTo(0, 1) ? bk::kVanilla : bk::kCherry, bk::kSlotCentre[upTo(0, 3)], 60);
+          s.drag(bk::kSlot[upTo(0, 3)], bk::kOven, 60);
+          t += 120;
+          break;
+        case 9:
+          s.drag(pick(kSources), pick(kTargets), 60);
+          t += 60;
+          break;
+        default:
+          s.drag(pick(kSources), bk::kTrash, 60);
+          t += 60;
+      }
+    }
+    SCOPED_TRACE("shift " + std::to_string(shift) + " level " + std::to_string(level));
+    RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1), 4);
+    ASSERT_EQ(r.status, 0);
+    for (const auto& l : r.lines) {
+      ASSERT_EQ(l.find("runtime error"), std::string::npos) << l;
+      ASSERT_EQ(l.find("Sanitizer"), std::string::npos) << l;
+    }
+    EXPECT_EQ(r.count("checkEndLevel"), 1);
+    const json save = dumpSave(dir);
+    const json rec = restaurantRecord(save, 4);
+    EXPECT_LE(num(rec, "totalHappyCust") + num(rec, "totalLostCust"), game::bakeryData().level(level).customers());
+    EXPECT_GE(num(rec, "totalStars"), 0);
+    EXPECT_LE(num(rec, "totalStars"), 3);
+    EXPECT_EQ(num(save, "player.totalcash") - 500, num(rec, "totalCash") + num(rec, "totalTips"));
+    EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(num(save, "player.level"))));
+    EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
+    EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
+    // Nothing of the shift lands in another restaurant's record.
+    EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
   }
 }
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "core/globals.h"
 #include "core/profile.h"
@@ -68,7 +70,8 @@ void seedProfile(const std::string& dir, const Profile& p) {
   game::settings().set("player.totalcash", nlohmann::json(500));
   game::settings().set("player.totalgems", nlohmann::json(5));
   // Today's free spin already taken, so no message opens over the restaurant.
-  game::settings().set("player.lastrewarddate", nlohmann::json(kTodayKey));
+  game::settings().set("player.lastrewarddate",
+                       nlohmann::json(p.lastRewardDate.empty() ? std::string(kTodayKey) : p.lastRewardDate));
   game::settings().reset();
 }
 
@@ -85,12 +88,36 @@ int RunResult::indexOf(const std::string& text) const {
   return -1;
 }
 
+namespace {
+
+// One folder of this test process's own, removed at its exit: test runs of several build trees
+// (or several checkouts) at once never share a save folder or a script.
+class ProcessTempRoot {
+ public:
+  ProcessTempRoot() {
+    std::string tmpl = (fs::temp_directory_path() / "pantovia_shift_tests_XXXXXX").string();
+    if (!::mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a folder under " + tmpl);
+    path_ = tmpl;
+  }
+  ~ProcessTempRoot() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+}  // namespace
+
 std::string freshDir(const std::string& name) {
+  static ProcessTempRoot root;
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string test = info ? std::string(info->test_suite_name()) + "_" + info->name() : "shift";
   for (char& c : test)
     if (c == '/') c = '_';
-  fs::path dir = fs::temp_directory_path() / "pantovia_shift_tests" / test / name;
+  fs::path dir = root.path() / test / name;
   fs::remove_all(dir);
   fs::create_directories(dir);
   return dir.string();

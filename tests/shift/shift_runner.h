@@ -49,6 +49,8 @@ struct Profile {
   int level = 0;
   int playerLevel = 1;
   long xp = 0;
+  // The stored free-spin date; empty: today's, so no message opens over the restaurant.
+  std::string lastRewardDate;
 };
 void seedProfile(const std::string& dir, const Profile& p);
 

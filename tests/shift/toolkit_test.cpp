@@ -4,6 +4,7 @@
 // batch producer; and the engine's bottom-based line and its refusal of incomplete data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "restaurants/kitchen/drag.h"
 #include "restaurants/kitchen/oven.h"
 #include "restaurants/kitchen/plate_row.h"
+#include "restaurants/kitchen/scenery.h"
 #include "restaurants/kitchen/serving.h"
 
 namespace shifttest {
@@ -329,6 +331,34 @@ TEST_F(Toolkit, ASourceHandsItsPressToAFreshItemAndADispenserGetsItsCupBack) {
   EXPECT_TRUE(blank->isVisible);
 }
 
+// A cancelled touch on an empty dispenser lets the touch go; a dispenser whose cancel counts as
+// lifted starts its work as the release would.
+TEST_F(Toolkit, ACancelOnAnEmptyDispenserStartsItOnlyWhenItCountsAsARelease) {
+  using State = game::Dispenser::State;
+  std::vector<game::Dispenser*> machines;
+  startWith([&](game::ShiftEngine& shift) {
+    for (int i = 0; i < 2; ++i) {
+      auto area = pv::newRect(100 + 100.0f * static_cast<float>(i), 150, 40, 40, shift.layers.devices.get());
+      area->isVisible = false;
+      area->isHitTestable = true;
+      game::DispenserSpec spec;
+      spec.timerKey = "drink" + std::to_string(i + 1);
+      spec.cancelStarts = i == 1;
+      machines.push_back(keep(std::make_unique<game::Dispenser>(shift, area, spec)));
+    }
+  });
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i == 1 ? "cancel starts" : "cancel only lets go");
+    const Point at{100 + 100.0f * static_cast<float>(i), 150};
+    press(at);
+    cancel({300, 300});
+    EXPECT_EQ(machines[static_cast<size_t>(i)]->state(), i == 1 ? State::Working : State::Empty);
+    // The touch was let go: a later release elsewhere reaches nothing of the dispenser.
+    lift({300, 300});
+    EXPECT_EQ(machines[static_cast<size_t>(i)]->state(), i == 1 ? State::Working : State::Empty);
+  }
+}
+
 // Two dish families share the slots' one occupancy; each keeps its own flags and rule; drops by x
 // range take any height; the back row is drawn behind.
 TEST_F(Toolkit, SlotsSharedByTwoFamiliesAndDropsByXRange) {
@@ -563,6 +593,43 @@ TEST_F(Toolkit, CookUnitWaitsWhileHeldAndABatchStartsFromADrop) {
   advance(1500);
   EXPECT_EQ(batches, 1);
   EXPECT_FALSE(fryer->running());
+}
+
+// On a screen wider than the content area the serving bar and the tables run on, mirrored, up to the
+// side masks at the background's edges; the tables' continuations follow the upgrade's swap.
+TEST_F(Toolkit, SceneryRunsOnToTheSideMasksOnEveryScreenShape) {
+  for (int pixelWidth : {960, 1280, 1680}) {
+    SCOPED_TRACE(pixelWidth);
+    TearDown();
+    SetUp();
+    pv::rt().stage.metrics = pv::ScreenMetrics::letterbox(pixelWidth, 720);
+    game::TablesPictures* tables = nullptr;
+    startWith([&](game::ShiftEngine& shift) {
+      tables = keep(std::make_unique<game::TablesPictures>(shift, "art/burger_tables1.png", "art/burger_tables2.png",
+                                                           240, 150));
+      game::buildServingBar(shift, "art/burger_serving_bar.png", 240, 320);
+    });
+    game::ShiftEngine& shift = *tk().shift;
+    EXPECT_FLOAT_EQ(shift.sceneryLeft, -45);  // the 570 wide background, centred
+    EXPECT_FLOAT_EQ(shift.sceneryRight, 525);
+    // The span that the shown pictures of a file cover, from the left scenery edge on, without gaps.
+    auto covered = [&](pv::Group& layer, const std::string& file) {
+      std::vector<pv::Bounds> parts;
+      for (const auto& c : layer.children())
+        if (auto* img = dynamic_cast<pv::Image*>(c.get()); img && img->file() == file && img->isVisible)
+          parts.push_back(img->contentBounds());
+      std::sort(parts.begin(), parts.end(), [](const pv::Bounds& a, const pv::Bounds& b) { return a.xMin < b.xMin; });
+      float reach = shift.sceneryLeft;
+      for (const auto& b : parts)
+        if (b.xMin <= reach + 0.5f) reach = std::max(reach, b.xMax);
+      return parts.empty() || parts.front().xMin > shift.sceneryLeft + 0.5f ? shift.sceneryLeft : reach;
+    };
+    EXPECT_GE(covered(*shift.layers.counter, "art/burger_serving_bar.png"), shift.sceneryRight);
+    EXPECT_GE(covered(shift.view(), "art/burger_tables1.png"), shift.sceneryRight);
+    tables->applyUpgrade(3);
+    EXPECT_GE(covered(shift.view(), "art/burger_tables2.png"), shift.sceneryRight);
+    EXPECT_EQ(covered(shift.view(), "art/burger_tables1.png"), shift.sceneryLeft) << "the first set hides whole";
+  }
 }
 
 // A bottom-based restaurant's customers, zones, cash payments, balloons and patience bars stand on

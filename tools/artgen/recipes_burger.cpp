@@ -48,8 +48,8 @@ void bunTop(cairo_t* cr, double cx, double yBottom, double w, double h) {
 }
 
 void patty(cairo_t* cr, double cx, double y, double w, const Rgb& c) {
-  roundedRectPath(cr, cx - w / 2, y, w, 6, 3);
-  fillShape(cr, c, 1.5);
+  roundedRectPath(cr, cx - w / 2, y, w, 7, 3.5);
+  fillShape(cr, c, 1.6);
 }
 
 void lettuceLayer(cairo_t* cr, double cx, double y, double w) {
@@ -73,15 +73,16 @@ void tomatoLayer(cairo_t* cr, double cx, double y, double w) {
   }
 }
 
-// A burger on its plate spot: flags pick what lies between the bun halves.
-void burgerDish(cairo_t* cr, double w, double h, bool meat, bool lettuce, bool tomato) {
+// A burger on its plate spot: flags pick what lies between the bun halves. A bun that is no dish
+// yet lies open, its top half lifted and tipped aside, so it never passes for a finished burger.
+void burgerDish(cairo_t* cr, double w, double h, bool meat, bool lettuce, bool tomato, bool open) {
   const double cx = w / 2, bw = w - 8;
   shadow(cr, cx, h - 3, bw * 0.5, 2.5, 0.18);
   double y = h - 10;
   bunBottom(cr, cx, y, bw);
   if (meat) {
-    y -= 6;
-    patty(cr, cx, y, bw + 2, kPatty);
+    y -= 7;
+    patty(cr, cx, y, bw + 2, darker(kPatty, 0.1));
   }
   if (lettuce) {
     y -= 5;
@@ -91,7 +92,15 @@ void burgerDish(cairo_t* cr, double w, double h, bool meat, bool lettuce, bool t
     y -= 4;
     tomatoLayer(cr, cx, y, bw);
   }
-  bunTop(cr, cx, y, bw, std::min(13.0, y - 2));
+  if (!open) {
+    bunTop(cr, cx, y, bw, std::min(13.0, y - 2));
+    return;
+  }
+  cairo_save(cr);
+  cairo_translate(cr, cx + 5, y - 6);
+  cairo_rotate(cr, 0.35);
+  bunTop(cr, 0, 0, bw - 10, std::min(10.0, y - 8));
+  cairo_restore(cr);
 }
 
 void hotdogDish(cairo_t* cr, double w, double h, bool sausage, bool ketchup) {
@@ -444,23 +453,28 @@ ARTGEN_RECIPES {
                label(cr, "SAUSAGE", w * 0.75, 40, 8);
              }});
 
-  // The stove: a grill top for the two pans and a griddle for sausages on the right.
-  addRecipe({"art/burger_cooker_1.png", 170, 130, "burger", [](cairo_t* cr, double w, double h) {
-               // The body keeps clear of the picture's left edge, where the hotdog plates end.
-               roundedRectPath(cr, 14, 12, w - 17, h - 12, 8);
+  // The stove: a cooking top for the two pans on the left and a griddle for sausages on the right.
+  // Its bottom centre stands 165 right of the bread bin's centre; the top reaches back and left far
+  // enough to hold both pans whole, and its left edge keeps clear of the hotdog plates.
+  addRecipe({"art/burger_cooker_1.png", 170, 144, "burger", [](cairo_t* cr, double w, double h) {
+               roundedRectPath(cr, 8, 14, w - 11, h - 14, 8);
                fillShape(cr, darkGrey, 2.4);
-               roundedRectPath(cr, 20, 18, w - 30, 58, 6);
+               roundedRectPath(cr, 12, 18, w - 24, 64, 6);
                fillShape(cr, {0.22, 0.22, 0.25}, 1.6, false);
-               for (int i = 0; i < 4; ++i) strokeLine(cr, 96, 26 + i * 12, w - 14, 26 + i * 12, 2, {0.45, 0.45, 0.48});
+               for (int i = 0; i < 4; ++i) strokeLine(cr, 98, 30 + i * 13, w - 18, 30 + i * 13, 2, {0.45, 0.45, 0.48});
                for (int i = 0; i < 3; ++i) {
                  ellipsePath(cr, 30 + i * 18, h - 14, 5, 5);
                  fillShape(cr, kSteel, 1.4);
                }
              }});
-  addRecipe({"art/burger_cooking_pan.png", 44, 30, "burger", [](cairo_t* cr, double w, double h) {
-               ellipsePath(cr, w / 2, h / 2 + 1, w / 2 - 2, h / 2 - 3);
+  // A pan, drawn where its patty cooks: the kitchen puts a patty 15 right of and 10 above the pan's
+  // place, so the pan's bowl is centred there and the patty lies in it, not on the rim.
+  addRecipe({"art/burger_cooking_pan.png", 90, 50, "burger", [](cairo_t* cr, double w, double h) {
+               const double bx = w / 2 + 15, by = h / 2 - 10;
+               strokeLine(cr, bx + 20, by + 1, bx + 28, by - 2, 4.5, {0.18, 0.18, 0.2});
+               ellipsePath(cr, bx, by + 1, 22, 12);
                fillShape(cr, {0.25, 0.25, 0.28}, 2);
-               ellipsePath(cr, w / 2, h / 2, w / 2 - 7, h / 2 - 7);
+               ellipsePath(cr, bx, by, 17, 8);
                fillShape(cr, {0.12, 0.12, 0.14}, 1, false);
              }});
   const struct {
@@ -553,16 +567,18 @@ ARTGEN_RECIPES {
       {"art/burger_bin_open.png", 56, 74, "burger", [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, true); }});
 
   // Every burger plate dish, named by what lies on the bun.
+  // Open: the bun is no dish yet (the menu has no bare bun, nor one with lettuce or tomato alone).
   const struct {
     const char* key;
-    bool meat, lettuce, tomato;
-  } kBurgers[] = {{"b", false, false, false}, {"bb", true, false, false}, {"bbl", true, true, false},
-                  {"bblt", true, true, true}, {"bbt", true, false, true}, {"blt", false, true, true},
-                  {"bl", false, true, false}, {"bt", false, false, true}};
+    bool meat, lettuce, tomato, open;
+  } kBurgers[] = {{"b", false, false, false, true},   {"bb", true, false, false, false},
+                  {"bbl", true, true, false, false},  {"bblt", true, true, true, false},
+                  {"bbt", true, false, true, false},  {"blt", false, true, true, false},
+                  {"bl", false, true, false, true},   {"bt", false, false, true, true}};
   for (const auto& b : kBurgers) {
-    const bool m = b.meat, l = b.lettuce, t = b.tomato;
+    const bool m = b.meat, l = b.lettuce, t = b.tomato, o = b.open;
     addRecipe({std::string("art/burger_dish_burger_") + b.key + ".png", 50, 36, "burger",
-               [m, l, t](cairo_t* cr, double w, double h) { burgerDish(cr, w, h, m, l, t); }});
+               [m, l, t, o](cairo_t* cr, double w, double h) { burgerDish(cr, w, h, m, l, t, o); }});
   }
   const struct {
     const char* key;

@@ -229,9 +229,11 @@ ARTGEN_RECIPES {
                  fillShape(cr, {0.30, 0.20, 0.42}, 2);
                  if (k == "coins") coin(cr, 20, h / 2, 9);
                  if (k == "gems") gem(cr, 20, h / 2, 10);
+                 // Experience reads as its own badge, not as the gold star the star counts use.
                  if (k == "xp") {
-                   star(cr, 17, h / 2, 10, 4.5);
-                   fillShape(cr, yellow, 1.2, false);
+                   ellipsePath(cr, 19, h / 2, 10.5, 10.5);
+                   fillShape(cr, green, 1.2);
+                   drawText(cr, "XP", 19, h / 2 + 0.5, 9.5, white, 1.6);
                  }
                }});
   }
@@ -343,9 +345,10 @@ ARTGEN_RECIPES {
                box(cr, cx - 190, cy - 88, 120, 84);
                box(cr, cx - 62, cy - 88, 130, 84);
                box(cr, cx + 76, cy - 88, 114, 84);
-               star(cr, cx - 128, cy - 60, 12, 5.5);
+               // Label on top as in the other boxes, the star between it and the count at cy - 24.
+               label(cr, "STARS", cx - 128, cy - 74);
+               star(cr, cx - 128, cy - 51, 11, 5);
                fillShape(cr, gold, 1.4);
-               label(cr, "STARS", cx - 128, cy - 8);
                label(cr, "LEVELS", cx + 3, cy - 60);
                label(cr, "DAILY BONUS", cx + 133, cy - 74);
                coin(cr, cx + 96, cy - 48, 8);
@@ -408,7 +411,8 @@ ARTGEN_RECIPES {
              [](cairo_t* cr, double w, double h) { trophy(cr, w / 2, h / 2, 19, gold); }});
   addRecipe({"art/dialog_pizzabw.png", 63, 45, "dialog",
              [](cairo_t* cr, double w, double h) { trophy(cr, w / 2, h / 2, 19, grey); }});
-  addRecipe({"art/dialog_panel_settings.png", 360, 170, "dialog", [](cairo_t* cr, double w, double h) {
+  // Taller than its two rows, so the first row keeps clear of the panel's border.
+  addRecipe({"art/dialog_panel_settings.png", 360, 196, "dialog", [](cairo_t* cr, double w, double h) {
                panel(cr, w, h);
                // Switches stand 80 px right of the content centre, at -54 and 0 from it; the panel is
                // 10 px lower than the centre.
@@ -435,7 +439,8 @@ ARTGEN_RECIPES {
              }});
 
   // ---------------- Spin wheel ----------------
-  addRecipe({"art/mg_bg.png", 570, 360, "minigame", [](cairo_t* cr, double w, double h) {
+  // Wide enough for a 21:9 screen: the wheel has no side masks.
+  addRecipe({"art/mg_bg.png", 750, 360, "minigame", [](cairo_t* cr, double w, double h) {
                cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, h);
                cairo_pattern_add_color_stop_rgb(p, 0, 0.45, 0.30, 0.70);
                cairo_pattern_add_color_stop_rgb(p, 1, 0.95, 0.55, 0.45);

@@ -148,31 +148,60 @@ const std::map<std::string, Icon>& icons() {
       {"lattedispenser", [](cairo_t* cr, double x, double y) { machine(cr, x, y, lightBlue, tan); }},
       {"salmon",
        [](cairo_t* cr, double x, double y) {
-         blob(cr, x, y, 20, 9, {0.98, 0.55, 0.42});
+         // A fillet with its white fat lines.
+         blob(cr, x, y, 21, 11, {0.98, 0.55, 0.42});
+         for (int i = -2; i <= 2; ++i) strokeLine(cr, x + i * 7 - 2, y - 7, x + i * 7 + 2, y + 7, 1.6, white);
        }},
       {"rice",
        [](cairo_t* cr, double x, double y) {
-         blob(cr, x, y + 4, 20, 9, lightBlue);
-         blob(cr, x, y, 15, 8, white);
+         // A bowl heaped with rice.
+         blob(cr, x, y - 3, 15, 9, white);
+         for (int i = -1; i <= 1; ++i) blob(cr, x + i * 6, y - 7 + (i % 2) * 2, 1.6, 1, grey);
+         cairo_new_path(cr);
+         cairo_move_to(cr, x - 19, y - 1);
+         cairo_curve_to(cr, x - 17, y + 16, x + 17, y + 16, x + 19, y - 1);
+         cairo_close_path(cr);
+         fillShape(cr, blue, 1.5);
        }},
       {"salad",
        [](cairo_t* cr, double x, double y) {
-         blob(cr, x, y + 4, 20, 9, white);
-         blob(cr, x, y, 14, 7, green);
+         blob(cr, x, y + 5, 21, 8, white);
+         blob(cr, x - 8, y, 9, 7, green);
+         blob(cr, x + 7, y - 1, 9, 7, lighter(green, 0.25));
+         blob(cr, x, y - 4, 8, 6, darkGreen);
+         blob(cr, x + 2, y + 1, 4, 3.5, red);
        }},
       {"soup",
        [](cairo_t* cr, double x, double y) {
-         blob(cr, x, y + 2, 20, 11, white);
-         blob(cr, x, y, 14, 6, orange);
+         // A red bowl of miso soup with tofu.
+         cairo_new_path(cr);
+         cairo_move_to(cr, x - 19, y - 4);
+         cairo_curve_to(cr, x - 18, y + 15, x + 18, y + 15, x + 19, y - 4);
+         cairo_close_path(cr);
+         fillShape(cr, {0.70, 0.14, 0.14}, 1.5);
+         blob(cr, x, y - 4, 18, 5, {0.86, 0.58, 0.26});
+         rect(cr, x - 6, y - 5, 4, 3, 0.8, cream);
+         rect(cr, x + 4, y - 4, 4, 3, 0.8, cream);
        }},
       {"soupppot",
        [](cairo_t* cr, double x, double y) {
-         rect(cr, x, y + 2, 36, 26, 6, darkGrey);
-         rect(cr, x, y - 12, 42, 5, 2, grey);
+         rect(cr, x, y + 2, 36, 24, 8, {0.55, 0.35, 0.28});
+         blob(cr, x, y - 10, 18, 5, {0.66, 0.44, 0.34});
+         rect(cr, x, y - 15, 8, 5, 2, darkBrown);
        }},
       {"tea",
        [](cairo_t* cr, double x, double y) {
-         cup(cr, x, y, green, {0.75, 0.55, 0.2});
+         // A handleless teacup of green tea, steaming.
+         cairo_new_path(cr);
+         cairo_move_to(cr, x - 13, y - 8);
+         cairo_line_to(cr, x + 13, y - 8);
+         cairo_curve_to(cr, x + 13, y + 12, x + 8, y + 14, x, y + 14);
+         cairo_curve_to(cr, x - 8, y + 14, x - 13, y + 12, x - 13, y - 8);
+         cairo_close_path(cr);
+         fillShape(cr, cream, 1.5);
+         strokeLine(cr, x - 11, y + 4, x + 11, y + 4, 3, blue);
+         blob(cr, x, y - 8, 13, 3.5, {0.55, 0.70, 0.22});
+         for (int i = -1; i <= 1; i += 2) strokeLine(cr, x + i * 5, y - 14, x + i * 5 + 2, y - 19, 1.5, white);
        }},
       {"corndog",
        [](cairo_t* cr, double x, double y) {
@@ -267,7 +296,11 @@ void pack(cairo_t* cr, double w, double h, bool gems, const std::string& amount,
       coin(cr, x, y, 9);
   }
   drawText(cr, amount, w / 2, 14, amount.size() > 6 ? 13 : 15, white, 2.5);
-  if (!extra.empty()) drawText(cr, extra, w / 2, h * 0.62, 11, white, 2.2);
+  if (!extra.empty()) {
+    // A long line (a second currency with its unit) shrinks to stay inside the tile.
+    const double size = std::min(11.0, 11.0 * (w - 12) / std::max(1.0, textWidth(cr, extra, 11)));
+    drawText(cr, extra, w / 2, h * 0.62, size, white, 2.2 * size / 11);
+  }
   roundedRectPath(cr, 8, h - 24, w - 16, 18, 6);
   fillShape(cr, cream, 1.2, false);
 }
@@ -296,7 +329,7 @@ ARTGEN_RECIPES {
                }});
     addRecipe(
         {"art/dialog_btngemiap" + std::to_string(n) + ".png", 83, 94, "shops",
-         [ga, n, pile](cairo_t* cr, double w, double h) { pack(cr, w, h, true, ga, n == 6 ? "+100,000" : "", pile); }});
+         [ga, n, pile](cairo_t* cr, double w, double h) { pack(cr, w, h, true, ga, n == 6 ? "+100,000 COINS" : "", pile); }});
   }
   addRecipe({"art/dialog_btncoinfree.png", 83, 94, "shops", [](cairo_t* cr, double w, double h) {
                pack(cr, w, h, false, "FREE", "WATCH AD", 3);

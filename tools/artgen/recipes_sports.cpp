@@ -1,0 +1,703 @@
+// The sports bar's kitchen: the bar room, its tables and counter, the corndog trays with brocolli and mustard, the
+// donut line (batter, fryer, glaze, sprinkles, serviettes), the chips fryer, the water bucket, the cursors and the
+// trash bin. The tray and donut pictures are also the order icons, so each dish reads at a glance even at the balloon's
+// size: one or two corndogs, green florets, a yellow zigzag; a brown, a pink or a sprinkled donut.
+//
+// Sizes fit the kitchen's layout: trays and donuts fit the four slots with room between them, the cursors' pictures
+// carry their tip where the drop is tested (mustard bottom right, glaze bottom left), and the batter cursor stays clear
+// of the fried donuts above it.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "recipe.h"
+#include "style.h"
+
+namespace artgen {
+namespace {
+
+using namespace palette;
+
+const Rgb kBatter{0.86, 0.55, 0.22};
+const Rgb kStick{0.93, 0.80, 0.58};
+const Rgb kMustard{1.00, 0.80, 0.10};
+const Rgb kBroc{0.20, 0.62, 0.22};
+const Rgb kDough{0.84, 0.58, 0.30};
+const Rgb kGlaze{0.98, 0.52, 0.70};
+const Rgb kSteel{0.76, 0.79, 0.83};
+const Rgb kOil{0.93, 0.70, 0.22};
+const Rgb kBarGreen{0.10, 0.42, 0.28};
+const Rgb kWood{0.60, 0.36, 0.18};
+const Rgb kWater{0.55, 0.80, 0.98};
+
+const Rgb kSprinkleColours[] = {
+    {0.30, 0.60, 1.00}, {1.00, 0.90, 0.20}, {0.40, 0.85, 0.35}, {1.00, 1.00, 1.00}, {0.65, 0.35, 0.90}};
+
+void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
+  drawText(cr, text, cx, cy, size, white, 2.0, outline);
+}
+
+// One corndog lying along x: the battered sausage from x0 to x1 and the stick poking out right.
+void corndog(cairo_t* cr, double x0, double x1, double cy, double h) {
+  roundedRectPath(cr, x1 - 3, cy - 1.8, 12, 3.6, 1.8);
+  fillShape(cr, kStick, 1.1, false);
+  roundedRectPath(cr, x0, cy - h / 2, x1 - x0, h, h / 2);
+  fillShape(cr, kBatter, 1.5);
+  // Crisp flecks on the batter.
+  for (int i = 0; i < 4; ++i) {
+    ellipsePath(cr, x0 + 6 + i * (x1 - x0 - 12) / 3.0, cy - h * 0.12 + ((i % 2) ? 1.5 : -1), 1.3, 0.9);
+    setColor(cr, darker(kBatter, 0.25));
+    cairo_fill(cr);
+  }
+}
+
+// A mustard zigzag across a corndog.
+void mustardLine(cairo_t* cr, double x0, double x1, double cy) {
+  cairo_new_path(cr);
+  const int n = 8;
+  for (int i = 0; i <= n; ++i) {
+    const double x = x0 + (x1 - x0) * i / n;
+    const double y = cy + ((i % 2) ? 2.6 : -2.6);
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
+  }
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  setColor(cr, darker(kMustard, 0.35));
+  cairo_set_line_width(cr, 3.4);
+  cairo_stroke_preserve(cr);
+  setColor(cr, kMustard);
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
+}
+
+// One brocolli floret: a stalk and three round heads.
+void floret(cairo_t* cr, double cx, double cy, double r) {
+  roundedRectPath(cr, cx - r * 0.28, cy, r * 0.56, r * 1.1, r * 0.2);
+  fillShape(cr, lighter(kBroc, 0.45), 1.1, false);
+  ellipsePath(cr, cx - r * 0.5, cy - r * 0.05, r * 0.62, r * 0.58);
+  fillShape(cr, kBroc, 1.2);
+  ellipsePath(cr, cx + r * 0.5, cy - r * 0.05, r * 0.62, r * 0.58);
+  fillShape(cr, kBroc, 1.2);
+  ellipsePath(cr, cx, cy - r * 0.45, r * 0.68, r * 0.62);
+  fillShape(cr, lighter(kBroc, 0.1), 1.2);
+}
+
+// The paper boat tray: red and white checks inside a red rim, seen a little from above.
+void trayBoat(cairo_t* cr, double w, double h) {
+  auto boat = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 2, h * 0.30);
+    cairo_line_to(cr, w - 2, h * 0.30);
+    cairo_line_to(cr, w - 8, h - 3);
+    cairo_line_to(cr, 8, h - 3);
+    cairo_close_path(cr);
+  };
+  shadow(cr, w / 2, h - 3, w * 0.44, 2.5, 0.2);
+  boat();
+  fillShape(cr, white, 1.8, false);
+  cairo_save(cr);
+  boat();
+  cairo_clip(cr);
+  for (int x = 0; x * 6 < w; ++x)
+    for (int y = 0; y * 6 < h; ++y) {
+      if ((x + y) % 2) continue;
+      cairo_rectangle(cr, x * 6, h * 0.30 + y * 6 - 1, 6, 6);
+      setColor(cr, red, 0.85);
+      cairo_fill(cr);
+    }
+  cairo_restore(cr);
+  boat();
+  setColor(cr, outline);
+  cairo_set_line_width(cr, 1.8);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  // The rim.
+  roundedRectPath(cr, 1, h * 0.30 - 3, w - 2, 5, 2.5);
+  fillShape(cr, red, 1.4, false);
+}
+
+// A tray with what lies on it.
+void trayDish(cairo_t* cr, double w, double h, int corndogs, bool brocolli, bool mustard) {
+  trayBoat(cr, w, h);
+  const double x0 = brocolli ? 20 : 10, x1 = w - 16;
+  std::vector<double> ys;
+  if (corndogs == 1) ys = {h * 0.52};
+  if (corndogs == 2) ys = {h * 0.40, h * 0.64};
+  if (brocolli) {
+    floret(cr, 11, h * 0.42, 7);
+    floret(cr, 14, h * 0.70, 6);
+  }
+  for (size_t i = 0; i < ys.size(); ++i) {
+    const double shift = i == 0 ? 0 : 2;
+    corndog(cr, x0 + shift, x1 + shift, ys[i], 10);
+    if (mustard) mustardLine(cr, x0 + shift + 3, x1 + shift - 3, ys[i] - 0.5);
+  }
+}
+
+// A ring donut seen from a little above; glaze pink over the top half of the ring, sprinkles on it.
+void donut(cairo_t* cr, double cx, double cy, double rx, double ry, bool glazed, bool sprinkles) {
+  ellipsePath(cr, cx, cy, rx, ry);
+  ellipsePath(cr, cx, cy - ry * 0.12, rx * 0.34, ry * 0.30);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  fillShape(cr, kDough, 1.6);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  if (glazed) {
+    // Glaze with a wavy edge, leaving the dough showing round the foot.
+    cairo_new_path(cr);
+    const int n = 28;
+    for (int i = 0; i <= n; ++i) {
+      const double a = 2 * M_PI * i / n;
+      const double wave = (i % 2) ? 0.86 : 0.94;
+      const double x = cx + std::cos(a) * rx * wave;
+      const double y = cy - ry * 0.08 + std::sin(a) * ry * (std::sin(a) > 0 ? 0.72 * wave : 0.9 * wave);
+      if (i == 0)
+        cairo_move_to(cr, x, y);
+      else
+        cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+    ellipsePath(cr, cx, cy - ry * 0.12, rx * 0.40, ry * 0.36);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+    fillShape(cr, kGlaze, 1.2);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  }
+  if (sprinkles) {
+    const double spots[][3] = {{-0.62, -0.30, 0.5}, {-0.30, -0.62, -0.4}, {0.20, -0.66, 0.9}, {0.60, -0.32, -0.8},
+                               {0.66, 0.22, 0.2},   {0.30, 0.52, -0.3},   {-0.30, 0.50, 0.7}, {-0.68, 0.18, -0.6},
+                               {-0.05, -0.78, 0.1}, {0.02, 0.60, 1.2}};
+    int k = 0;
+    for (const auto& s : spots) {
+      cairo_save(cr);
+      cairo_translate(cr, cx + s[0] * rx, cy - ry * 0.1 + s[1] * ry);
+      cairo_rotate(cr, s[2]);
+      roundedRectPath(cr, -2.2, -0.9, 4.4, 1.8, 0.9);
+      setColor(cr, kSprinkleColours[k++ % 5]);
+      cairo_fill_preserve(cr);
+      setColor(cr, outline, 0.6);
+      cairo_set_line_width(cr, 0.5);
+      cairo_stroke(cr);
+      cairo_restore(cr);
+    }
+  }
+}
+
+void donutPicture(cairo_t* cr, double w, double h, bool glazed, bool sprinkles) {
+  shadow(cr, w / 2, h - 3, w * 0.40, 2.5, 0.18);
+  donut(cr, w / 2, h / 2, w / 2 - 2, h / 2 - 2.5, glazed, sprinkles);
+}
+
+// A fryer body: steel box with a basin of oil on top; `cooking` adds bubbles and steam.
+void fryerBody(cairo_t* cr, double w, double h, double oilTop, bool cooking, const Rgb& panel) {
+  shadow(cr, w / 2, h - 3, w * 0.46, 3);
+  roundedRectPath(cr, 3, oilTop - 6, w - 6, h - oilTop + 3, 7);
+  fillShape(cr, kSteel, 2.2);
+  roundedRectPath(cr, 8, oilTop, w - 16, 26, 6);
+  fillShape(cr, darker(kSteel, 0.45), 1.6, false);
+  roundedRectPath(cr, 11, oilTop + 3, w - 22, 20, 5);
+  fillShape(cr, cooking ? lighter(kOil, 0.1) : kOil, 1.0, false);
+  if (cooking) {
+    for (int i = 0; i < 7; ++i) {
+      ellipsePath(cr, 16 + i * (w - 32) / 6, oilTop + 8 + (i % 3) * 4, 2.4, 2.4);
+      fillShape(cr, lighter(kOil, 0.6), 0.7, false);
+    }
+    for (int i = 0; i < 3; ++i) {
+      const double x = w * 0.30 + i * w * 0.20;
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, oilTop - 2);
+      cairo_curve_to(cr, x - 5, oilTop - 10, x + 5, oilTop - 16, x, oilTop - 24);
+      setColor(cr, white, 0.75);
+      cairo_set_line_width(cr, 2.2);
+      cairo_stroke(cr);
+    }
+  }
+  roundedRectPath(cr, w / 2 - 20, h - 26, 40, 14, 3);
+  fillShape(cr, cooking ? red : panel, 1.4, false);
+}
+
+// The water bucket: steel pail of ice with bottle necks sticking out of it.
+void waterBottle(cairo_t* cr, double cx, double top, double w, double h) {
+  roundedRectPath(cr, cx - w * 0.18, top, w * 0.36, h * 0.12, 1.5);
+  fillShape(cr, blue, 1.2, false);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - w * 0.16, top + h * 0.12);
+  cairo_line_to(cr, cx + w * 0.16, top + h * 0.12);
+  cairo_curve_to(cr, cx + w * 0.16, top + h * 0.24, cx + w / 2, top + h * 0.24, cx + w / 2, top + h * 0.36);
+  cairo_line_to(cr, cx + w / 2, top + h - 3);
+  cairo_curve_to(cr, cx + w / 2, top + h, cx - w / 2, top + h, cx - w / 2, top + h - 3);
+  cairo_line_to(cr, cx - w / 2, top + h * 0.36);
+  cairo_curve_to(cr, cx - w / 2, top + h * 0.24, cx - w * 0.16, top + h * 0.24, cx - w * 0.16, top + h * 0.12);
+  cairo_close_path(cr);
+  fillShape(cr, kWater, 1.5);
+  roundedRectPath(cr, cx - w / 2 + 1, top + h * 0.50, w - 2, h * 0.20, 1);
+  fillShape(cr, white, 0.9, false);
+  roundedRectPath(cr, cx - w * 0.28, top + h * 0.54, w * 0.56, h * 0.12, 1);
+  setColor(cr, blue);
+  cairo_fill(cr);
+  strokeLine(cr, cx - w * 0.30, top + h * 0.30, cx - w * 0.30, top + h * 0.46, 1.4, white);
+}
+
+// Fries standing in a green and white striped box (the team colours).
+void friesBox(cairo_t* cr, double w, double h) {
+  for (int i = 0; i < 7; ++i) {
+    const double x = w / 2 - 9 + i * 3;
+    cairo_save(cr);
+    cairo_translate(cr, x, h * 0.50);
+    cairo_rotate(cr, (i - 3) * 0.09);
+    roundedRectPath(cr, -1.7, -h * 0.42 + (i % 2) * 3, 3.4, h * 0.44, 1);
+    fillShape(cr, yellow, 0.9, false);
+    cairo_restore(cr);
+  }
+  auto box = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, 2, h * 0.42);
+    cairo_line_to(cr, w - 2, h * 0.42);
+    cairo_line_to(cr, w - 5, h - 2);
+    cairo_line_to(cr, 5, h - 2);
+    cairo_close_path(cr);
+  };
+  box();
+  fillShape(cr, white, 1.6, false);
+  cairo_save(cr);
+  box();
+  cairo_clip(cr);
+  for (int i = 0; i < 5; ++i) {
+    cairo_rectangle(cr, 1 + i * w / 4.5, 0, w / 9, h);
+    setColor(cr, kBarGreen);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+  box();
+  setColor(cr, outline);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+}
+
+void trashBin(cairo_t* cr, double w, double h, bool open) {
+  const Rgb body{0.22, 0.44, 0.72}, lid{0.30, 0.55, 0.85};
+  shadow(cr, w / 2, h - 3, w * 0.42, 3);
+  const double bodyTop = h - 56;
+  cairo_new_path(cr);
+  cairo_move_to(cr, 5, bodyTop);
+  cairo_line_to(cr, w - 5, bodyTop);
+  cairo_line_to(cr, w - 9, h - 3);
+  cairo_line_to(cr, 9, h - 3);
+  cairo_close_path(cr);
+  fillShape(cr, body, 2.2);
+  for (int i = 1; i < 4; ++i) strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2, darker(body, 0.3));
+  if (open) {
+    cairo_save(cr);
+    cairo_translate(cr, 6, bodyTop);
+    cairo_rotate(cr, -1.1);
+    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
+    fillShape(cr, lid, 2);
+    cairo_restore(cr);
+    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
+    fillShape(cr, black, 1.2, false);
+  } else {
+    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
+    fillShape(cr, lid, 2);
+    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
+    fillShape(cr, darker(lid, 0.2), 1.4);
+  }
+}
+
+// A steel bin of the counter front; only its top band is touched, so its goods lie there.
+void binTray(cairo_t* cr, double w, double h) {
+  roundedRectPath(cr, 2, 2, w - 4, h - 4, 7);
+  fillShape(cr, kSteel, 2.2);
+  roundedRectPath(cr, 6, 5, w - 12, h * 0.40 - 3, 5);
+  fillShape(cr, darker(kSteel, 0.4), 1.4, false);
+}
+
+void corndogBin(cairo_t* cr, double w, double h, bool everything) {
+  binTray(cr, w, h);
+  // Corndogs over the left 60 %.
+  for (int i = 0; i < 3; ++i) corndog(cr, 11, w * 0.60 - 14, 11 + i * 7.5, 7.5);
+  strokeLine(cr, w * 0.60, 7, w * 0.60, h * 0.40, 2, darker(kSteel, 0.6));
+  if (everything) {
+    for (int i = 0; i < 3; ++i) floret(cr, w * 0.66 + i * w * 0.11, 15 + (i % 2) * 8, 6);
+  } else {
+    roundedRectPath(cr, w * 0.60 + 4, 8, w * 0.40 - 10, h * 0.40 - 9, 4);
+    fillShape(cr, darker(kSteel, 0.15), 1.2, false);
+  }
+  label(cr, "CORNDOGS", w * 0.30, h * 0.58, 9);
+  if (everything) label(cr, "BROCCOLI", w * 0.80, h * 0.58, 8);
+}
+
+void mustardBottle(cairo_t* cr, double w, double h) {
+  roundedRectPath(cr, w / 2 - 2.5, 1, 5, 8, 1.5);
+  fillShape(cr, red, 1.2);
+  roundedRectPath(cr, w / 2 - 6, 7, 12, 6, 2);
+  fillShape(cr, red, 1.3);
+  roundedRectPath(cr, 3, 12, w - 6, h - 14, 6);
+  fillShape(cr, kMustard, 1.6);
+  roundedRectPath(cr, 5, h * 0.48, w - 10, 11, 2);
+  fillShape(cr, white, 0.9, false);
+  drawText(cr, "M", w / 2, h * 0.48 + 5.5, 8, red);
+}
+
+ARTGEN_RECIPES {
+  // The bar room: green walls with pennants and two screens showing a game, a wooden floor. A little larger than the
+  // content area so screens of other proportions see no edge.
+  addRecipe({"art/Resto_6_BG.png", 570, 380, "sports", [](cairo_t* cr, double w, double h) {
+               cairo_rectangle(cr, 0, 0, w, h);
+               setColor(cr, kBarGreen);
+               cairo_fill(cr);
+               // Vertical boards on the wall.
+               for (int x = 0; x * 24 < w; ++x)
+                 strokeLine(cr, x * 24 + 12, 28, x * 24 + 12, 210, 1.5, darker(kBarGreen, 0.2));
+               // Pennant string along the top.
+               cairo_rectangle(cr, 0, 0, w, 20);
+               setColor(cr, darker(kBarGreen, 0.35));
+               cairo_fill(cr);
+               strokeLine(cr, 0, 24, w, 24, 1.5, cream);
+               for (int i = 0; i * 26 < w; ++i) {
+                 cairo_new_path(cr);
+                 cairo_move_to(cr, i * 26 + 3, 24);
+                 cairo_line_to(cr, i * 26 + 23, 24);
+                 cairo_line_to(cr, i * 26 + 13, 40);
+                 cairo_close_path(cr);
+                 setColor(cr, (i % 3 == 0) ? red : (i % 3 == 1) ? yellow : white);
+                 cairo_fill(cr);
+               }
+               // Two screens with a pitch and players.
+               for (int s = 0; s < 2; ++s) {
+                 const double x = s == 0 ? 70 : 360, y = 48, sw = 140, sh = 80;
+                 roundedRectPath(cr, x - 5, y - 5, sw + 10, sh + 10, 6);
+                 fillShape(cr, black, 2.2, false);
+                 cairo_rectangle(cr, x, y, sw, sh);
+                 setColor(cr, {0.25, 0.62, 0.28});
+                 cairo_fill(cr);
+                 for (int k = 0; k < 4; ++k) {
+                   cairo_rectangle(cr, x + k * sw / 4, y, sw / 8, sh);
+                   setColor(cr, {0.30, 0.68, 0.32});
+                   cairo_fill(cr);
+                 }
+                 strokeLine(cr, x + sw / 2, y + 4, x + sw / 2, y + sh - 4, 1.5, white);
+                 ellipsePath(cr, x + sw / 2, y + sh / 2, 14, 14);
+                 setColor(cr, white);
+                 cairo_set_line_width(cr, 1.5);
+                 cairo_stroke(cr);
+                 for (int p = 0; p < 5; ++p) {
+                   ellipsePath(cr, x + 20 + p * 25, y + 24 + (p % 2) * 30, 3.5, 3.5);
+                   setColor(cr, p % 2 ? red : blue);
+                   cairo_fill(cr);
+                 }
+                 ellipsePath(cr, x + 62, y + 44, 2.5, 2.5);
+                 setColor(cr, white);
+                 cairo_fill(cr);
+                 strokeLine(cr, x + sw / 2, y + sh + 5, x + sw / 2, y + sh + 18, 4, darkGrey);
+               }
+               // A score board between the screens.
+               roundedRectPath(cr, w / 2 - 50, 56, 100, 46, 6);
+               fillShape(cr, darkBrown, 2.2, false);
+               drawText(cr, "HOME 2 : 1 AWAY", w / 2, 72, 9, yellow);
+               drawText(cr, "GO TEAM!", w / 2, 90, 11, white);
+               // Skirting and wooden floor.
+               cairo_rectangle(cr, 0, 200, w, 12);
+               setColor(cr, darkBrown);
+               cairo_fill(cr);
+               cairo_rectangle(cr, 0, 212, w, h - 212);
+               setColor(cr, kWood);
+               cairo_fill(cr);
+               for (int i = 0; i * 38 < w; ++i) strokeLine(cr, i * 38, 212, i * 38 - 30, h, 1.4, darker(kWood, 0.2));
+             }});
+
+  // High bar tables with stools behind the customers; the second set is the upgraded one.
+  for (int set = 1; set <= 2; ++set) {
+    addRecipe({"art/sports_tables" + std::to_string(set) + ".png", 480, 100, "sports",
+               [set](cairo_t* cr, double w, double h) {
+                 (void)h;
+                 const Rgb top = set == 1 ? Rgb{0.55, 0.33, 0.17} : Rgb{0.92, 0.92, 0.96};
+                 const Rgb seat = set == 1 ? Rgb{0.90, 0.75, 0.20} : Rgb{0.85, 0.20, 0.22};
+                 for (int i = 0; i < 4; ++i) {
+                   const double cx = 60 + i * (w - 120) / 3;
+                   for (int side = -1; side <= 1; side += 2) {
+                     const double sx = cx + side * 36;
+                     strokeLine(cr, sx, 40, sx, 74, 3, outline);
+                     ellipsePath(cr, sx, 38, 10, 5);
+                     fillShape(cr, seat, 1.6);
+                   }
+                   ellipsePath(cr, cx, 22, 26, 8);
+                   fillShape(cr, top, 2);
+                   strokeLine(cr, cx, 28, cx, 78, 4, outline);
+                   strokeLine(cr, cx - 12, 78, cx + 12, 78, 4, outline);
+                   if (set == 2) {
+                     // A pitcher and a pennant on the upgraded tables.
+                     roundedRectPath(cr, cx - 5, 6, 10, 14, 3);
+                     fillShape(cr, yellow, 1.2);
+                     strokeLine(cr, cx + 14, 4, cx + 14, 18, 1.5, outline);
+                     cairo_new_path(cr);
+                     cairo_move_to(cr, cx + 14, 4);
+                     cairo_line_to(cr, cx + 26, 8);
+                     cairo_line_to(cr, cx + 14, 12);
+                     cairo_close_path(cr);
+                     fillShape(cr, red, 1);
+                   }
+                 }
+               }});
+  }
+
+  // The bar counter: a green ledge where money is left and a wooden front, wide enough for any screen the background
+  // covers.
+  addRecipe({"art/sports_serving_bar.png", 570, 180, "sports", [](cairo_t* cr, double w, double h) {
+               // The work top where trays and donuts stand, boards running away from the cook.
+               const double frontTop = 108;
+               cairo_rectangle(cr, 0, 18, w, h - 18);
+               setColor(cr, kWood);
+               cairo_fill(cr);
+               cairo_rectangle(cr, 0, 30, w, frontTop - 30);
+               setColor(cr, {0.82, 0.70, 0.52});
+               cairo_fill(cr);
+               for (int i = 0; i * 48 < w; ++i)
+                 strokeLine(cr, i * 48 + 24, 34, i * 48 + 24, frontTop - 2, 1.2, {0.74, 0.61, 0.44});
+               // The front of the counter, where the bins and fryers stand, in panels.
+               cairo_rectangle(cr, 0, frontTop, w, h - frontTop);
+               setColor(cr, {0.66, 0.46, 0.28});
+               cairo_fill(cr);
+               strokeLine(cr, 0, frontTop + 1, w, frontTop + 1, 3, {0.90, 0.80, 0.62});
+               for (int i = 0; i * 95 < w; ++i) {
+                 roundedRectPath(cr, i * 95 + 8, frontTop + 12, 79, h - frontTop - 12, 5);
+                 setColor(cr, {0.60, 0.40, 0.24});
+                 cairo_fill(cr);
+               }
+               roundedRectPath(cr, -4, 0, w + 8, 22, 6);
+               fillShape(cr, kBarGreen, 2.2);
+               strokeLine(cr, 0, 11, w, 11, 1.5, lighter(kBarGreen, 0.35));
+               cairo_rectangle(cr, 0, 22, w, 8);
+               setColor(cr, darker(kWood, 0.15));
+               cairo_fill(cr);
+             }});
+
+  // The corndog trays: empty, then every mix of one or two corndogs, brocolli and mustard.
+  addRecipe({"art/sports_tray.png", 72, 34, "sports",
+             [](cairo_t* cr, double w, double h) { trayDish(cr, w, h, 0, false, false); }});
+  const struct {
+    const char* file;
+    int corndogs;
+    bool brocolli, mustard;
+  } kTrays[] = {{"single_corndog", 1, false, false},        {"single_corndog_brocolli", 1, true, false},
+                {"single_corndog_mustard", 1, false, true}, {"single_everything", 1, true, true},
+                {"double_corndog", 2, false, false},        {"double_corndog_brocolli", 2, true, false},
+                {"double_corndog_mustard", 2, false, true}, {"double_everything", 2, true, true}};
+  for (const auto& t : kTrays) {
+    const int n = t.corndogs;
+    const bool b = t.brocolli, m = t.mustard;
+    addRecipe({std::string("art/sports_") + t.file + ".png", 72, 34, "sports",
+               [n, b, m](cairo_t* cr, double w, double h) { trayDish(cr, w, h, n, b, m); }});
+  }
+  // A stack of empty trays: the base bin.
+  addRecipe({"art/sports_tray_stack.png", 76, 56, "sports", [](cairo_t* cr, double w, double) {
+               for (int i = 3; i >= 0; --i) {
+                 cairo_save(cr);
+                 cairo_translate(cr, 2, 2 + i * 6);
+                 trayBoat(cr, w - 4, 24);
+                 cairo_restore(cr);
+               }
+               label(cr, "TRAYS", w / 2, 34, 9);
+             }});
+
+  addRecipe({"art/sports_bin_corndog.png", 130, 80, "sports",
+             [](cairo_t* cr, double w, double h) { corndogBin(cr, w, h, false); }});
+  addRecipe({"art/sports_bin_everything.png", 130, 80, "sports",
+             [](cairo_t* cr, double w, double h) { corndogBin(cr, w, h, true); }});
+
+  // Cursors: what the finger carries. The corndog, brocolli and sprinkles drop at their centre; the mustard's nozzle
+  // points to the bottom right and the glaze drips at the bottom left, where their drops are tested.
+  addRecipe({"art/sports_cursor_corndog.png", 50, 16, "sports",
+             [](cairo_t* cr, double w, double h) { corndog(cr, 3, w - 12, h / 2, 10); }});
+  addRecipe({"art/sports_cursor_brocolli.png", 28, 28, "sports",
+             [](cairo_t* cr, double w, double h) { floret(cr, w / 2, h / 2 - 2, 10); }});
+  addRecipe({"art/sports_cursor_mustard.png", 48, 48, "sports", [](cairo_t* cr, double w, double h) {
+               cairo_save(cr);
+               // The nozzle's tip lands 20 px right of and 20 px below the centre.
+               cairo_translate(cr, w / 2 + 20, h / 2 + 20);
+               cairo_rotate(cr, 0.75 * M_PI);
+               cairo_translate(cr, -11, 0);
+               mustardBottle(cr, 22, 40);
+               cairo_restore(cr);
+             }});
+  addRecipe({"art/sports_ing_mustard.png", 24, 48, "sports",
+             [](cairo_t* cr, double w, double h) { mustardBottle(cr, w, h); }});
+  addRecipe({"art/sports_cursor_batter.png", 30, 26, "sports", [](cairo_t* cr, double w, double h) {
+               // A ladle of batter.
+               strokeLine(cr, w * 0.62, h * 0.42, w - 2, 3, 3, darkGrey);
+               ellipsePath(cr, w * 0.42, h * 0.58, w * 0.36, h * 0.34);
+               fillShape(cr, kSteel, 1.5);
+               ellipsePath(cr, w * 0.42, h * 0.52, w * 0.28, h * 0.20);
+               fillShape(cr, cream, 1.0, false);
+             }});
+  addRecipe({"art/sports_cursor_glaze.png", 44, 40, "sports", [](cairo_t* cr, double w, double h) {
+               // A tilted jug whose glaze drips 20 px left of and 10 px below the centre.
+               const double tipX = w / 2 - 20, tipY = h / 2 + 10;
+               cairo_save(cr);
+               cairo_translate(cr, w / 2 + 4, h / 2 - 4);
+               cairo_rotate(cr, -0.45);
+               roundedRectPath(cr, -12, -12, 26, 22, 6);
+               fillShape(cr, white, 1.6);
+               roundedRectPath(cr, -10, -12, 22, 6, 3);
+               fillShape(cr, kGlaze, 1.0, false);
+               cairo_restore(cr);
+               cairo_new_path(cr);
+               cairo_move_to(cr, w / 2 - 8, h / 2 - 2);
+               cairo_curve_to(cr, w / 2 - 14, h / 2, tipX + 1, tipY - 6, tipX, tipY - 2);
+               setColor(cr, kGlaze);
+               cairo_set_line_width(cr, 4);
+               cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+               cairo_stroke(cr);
+               ellipsePath(cr, tipX, tipY - 1, 2.6, 3);
+               fillShape(cr, kGlaze, 0.8, false);
+             }});
+  addRecipe({"art/sports_cursor_sprinkles.png", 26, 34, "sports", [](cairo_t* cr, double w, double h) {
+               // A shaker held upside down over the donut, sprinkles falling out.
+               roundedRectPath(cr, 4, 2, w - 8, h * 0.55, 5);
+               fillShape(cr, lighter(purple, 0.5), 1.5);
+               roundedRectPath(cr, 3, h * 0.55, w - 6, 6, 2);
+               fillShape(cr, kSteel, 1.3);
+               int k = 0;
+               for (int i = 0; i < 6; ++i) {
+                 roundedRectPath(cr, 5 + (i % 3) * 6, h * 0.55 + 9 + (i / 3) * 6 + (i % 2) * 2, 4, 1.8, 0.9);
+                 setColor(cr, kSprinkleColours[k++ % 5]);
+                 cairo_fill(cr);
+               }
+             }});
+
+  addRecipe({"art/sports_bin_close.png", 56, 66, "sports",
+             [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, false); }});
+  addRecipe(
+      {"art/sports_bin_open.png", 56, 74, "sports", [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, true); }});
+
+  // The donut line.
+  addRecipe({"art/sports_donut_fryer_empty.png", 84, 92, "sports", [](cairo_t* cr, double w, double h) {
+               fryerBody(cr, w, h, 30, false, darkGrey);
+               label(cr, "DONUTS", w / 2, h - 19, 8);
+             }});
+  addRecipe({"art/sports_donut_fryer_cooking.png", 84, 92, "sports", [](cairo_t* cr, double w, double h) {
+               fryerBody(cr, w, h, 30, true, darkGrey);
+               // Rings of batter rising in the oil.
+               for (int i = 0; i < 4; ++i) {
+                 ellipsePath(cr, 22 + i * 13.5, 42 + (i % 2) * 3, 6, 3.5);
+                 setColor(cr, lighter(kDough, 0.4));
+                 cairo_set_line_width(cr, 2.4);
+                 cairo_stroke(cr);
+               }
+               label(cr, "FRYING", w / 2, h - 19, 8);
+             }});
+  addRecipe({"art/sports_donut_cooked.png", 28, 16, "sports", [](cairo_t* cr, double w, double h) {
+               // A fried donut floating in the oil, seen at a low angle.
+               ellipsePath(cr, w / 2, h / 2, w / 2 - 1.5, h / 2 - 1.5);
+               ellipsePath(cr, w / 2, h / 2 - 1, w * 0.16, h * 0.14);
+               cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+               fillShape(cr, kDough, 1.4);
+               cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+             }});
+  const struct {
+    const char* file;
+    bool glazed, sprinkles;
+  } kDonuts[] = {{"donut_plain", false, false}, {"donut_glazed", true, false}, {"donut_everything", true, true}};
+  for (const auto& d : kDonuts) {
+    const bool g = d.glazed, s = d.sprinkles;
+    addRecipe({std::string("art/sports_") + d.file + ".png", 40, 28, "sports",
+               [g, s](cairo_t* cr, double w, double h) { donutPicture(cr, w, h, g, s); }});
+  }
+  addRecipe({"art/sports_donut_serviette.png", 54, 24, "sports", [](cairo_t* cr, double w, double h) {
+               // A folded paper serviette, scalloped.
+               cairo_new_path(cr);
+               const int n = 14;
+               for (int i = 0; i <= n; ++i) {
+                 const double a = 2 * M_PI * i / n;
+                 const double r = (i % 2) ? 0.92 : 1.0;
+                 const double x = w / 2 + std::cos(a) * (w / 2 - 2) * r;
+                 const double y = h / 2 + std::sin(a) * (h / 2 - 2) * r;
+                 if (i == 0)
+                   cairo_move_to(cr, x, y);
+                 else
+                   cairo_line_to(cr, x, y);
+               }
+               cairo_close_path(cr);
+               fillShape(cr, white, 1.4, false);
+               ellipsePath(cr, w / 2, h / 2, w / 2 - 9, h / 2 - 6);
+               setColor(cr, kBarGreen, 0.35);
+               cairo_set_line_width(cr, 1.2);
+               cairo_stroke(cr);
+             }});
+  addRecipe({"art/sports_batter_bowl.png", 46, 30, "sports", [](cairo_t* cr, double w, double h) {
+               shadow(cr, w / 2, h - 2, w * 0.4, 2);
+               cairo_new_path(cr);
+               cairo_move_to(cr, 2, h * 0.32);
+               cairo_curve_to(cr, 2, h + 2, w - 2, h + 2, w - 2, h * 0.32);
+               cairo_close_path(cr);
+               fillShape(cr, {0.35, 0.60, 0.92}, 1.8);
+               ellipsePath(cr, w / 2, h * 0.32, w / 2 - 2, h * 0.18);
+               fillShape(cr, cream, 1.4, false);
+               label(cr, "BATTER", w / 2, h * 0.68, 7);
+             }});
+  addRecipe({"art/sports_ing_donut_glaze.png", 40, 36, "sports", [](cairo_t* cr, double w, double h) {
+               roundedRectPath(cr, 4, 8, w - 8, h - 10, 8);
+               fillShape(cr, white, 1.8);
+               ellipsePath(cr, w / 2, 10, w / 2 - 4, 5);
+               fillShape(cr, kGlaze, 1.4, false);
+               cairo_new_path(cr);
+               cairo_move_to(cr, 10, 12);
+               cairo_curve_to(cr, 10, 18, 14, 20, 14, 14);
+               setColor(cr, kGlaze);
+               cairo_fill(cr);
+               label(cr, "GLAZE", w / 2, h * 0.66, 7);
+             }});
+  addRecipe({"art/sports_ing_donut_sprinkles.png", 34, 34, "sports", [](cairo_t* cr, double w, double h) {
+               roundedRectPath(cr, 5, 8, w - 10, h - 10, 5);
+               fillShape(cr, lighter(purple, 0.55), 1.8);
+               roundedRectPath(cr, 3, 3, w - 6, 7, 2);
+               fillShape(cr, kSteel, 1.4);
+               int k = 0;
+               for (int i = 0; i < 10; ++i) {
+                 roundedRectPath(cr, 8 + (i % 4) * 5, 14 + (i / 4) * 5 + (i % 2), 4, 1.8, 0.9);
+                 setColor(cr, kSprinkleColours[k++ % 5]);
+                 cairo_fill(cr);
+               }
+             }});
+
+  // The chips fryer and its portions.
+  addRecipe({"art/sports_chips_fryer_empty.png", 76, 88, "sports", [](cairo_t* cr, double w, double h) {
+               fryerBody(cr, w, h, 30, false, kBarGreen);
+               strokeLine(cr, w * 0.30, 32, w * 0.30, 8, 3, outline);
+               strokeLine(cr, w * 0.30, 8, w * 0.58, 8, 3, outline);
+               label(cr, "CHIPS", w / 2, h - 19, 8);
+             }});
+  addRecipe({"art/sports_chips_fryer_cooking.png", 76, 88, "sports", [](cairo_t* cr, double w, double h) {
+               fryerBody(cr, w, h, 30, true, kBarGreen);
+               for (int i = 0; i < 6; ++i) {
+                 roundedRectPath(cr, 15 + i * 8, 38 + (i % 2) * 3, 3, 9, 1);
+                 fillShape(cr, yellow, 0.8, false);
+               }
+               label(cr, "FRYING", w / 2, h - 19, 8);
+             }});
+  addRecipe({"art/sports_fries.png", 28, 34, "sports", [](cairo_t* cr, double w, double h) { friesBox(cr, w, h); }});
+
+  // Bottled water: one bottle (carried and the order icon) and the ice bucket it comes from.
+  addRecipe({"art/sports_bottledwater.png", 20, 44, "sports",
+             [](cairo_t* cr, double w, double h) { waterBottle(cr, w / 2, 1, w - 3, h - 2); }});
+  addRecipe({"art/sports_ing_bottledwater.png", 66, 72, "sports", [](cairo_t* cr, double w, double h) {
+               // Bottle necks stand out of the ice above the pail; the pail's lower half lies below the screen's edge.
+               for (int i = 0; i < 4; ++i) waterBottle(cr, 12 + i * 14, 2 + (i % 2) * 4, 12, 34);
+               cairo_new_path(cr);
+               cairo_move_to(cr, 2, 22);
+               cairo_line_to(cr, w - 2, 22);
+               cairo_line_to(cr, w - 8, h - 2);
+               cairo_line_to(cr, 8, h - 2);
+               cairo_close_path(cr);
+               fillShape(cr, kSteel, 2.0);
+               for (int i = 0; i < 5; ++i) {
+                 ellipsePath(cr, 10 + i * 11.5, 24 + (i % 2) * 2, 6, 3.5);
+                 fillShape(cr, lighter(lightBlue, 0.6), 0.8, false);
+               }
+               label(cr, "WATER", w / 2, 31, 8);
+             }});
+}
+
+}  // namespace
+}  // namespace artgen
