@@ -142,5 +142,18 @@ TEST_F(ItalianKitchen, TheOvenDoorOpensUnderACarriedPizzaOnlyWhenIdle) {
   EXPECT_TRUE(shown("pizza_dtc_1")) << "and refuses the second pizza";
 }
 
+TEST_F(ItalianKitchen, PricesAtANewProfileAndWithEveryItemAtThree) {
+  const game::RestaurantData& d = game::italianData();
+  auto prices = game::recipePrices(d);
+  EXPECT_EQ(prices["pizza_dtc"], 12);
+  EXPECT_EQ(prices["coffee"], 16);
+  EXPECT_EQ(prices["pizza_dt"], 11) << "priced though nobody orders it";
+  for (const auto& item : *d.upgrades) (*game::player.upgrades)["resto2"][item.codename] = 3;
+  prices = game::recipePrices(d);
+  EXPECT_EQ(prices["pizza_dthvc"], 42);
+  EXPECT_EQ(prices["spaghetti"], 23);
+  EXPECT_EQ(prices["coffee"], 18);
+}
+
 }  // namespace
 }  // namespace shifttest::italian

@@ -28,5 +28,7 @@ constexpr float kDispensers2[2] = {38, 80};
 constexpr float kDispensers3[3] = {17, 59, 101};
 constexpr Point kTrash{40, 290};
 constexpr Point kCash[3] = {{150, 152}, {265, 152}, {440, 152}};
+// The HUD's back button (0.8-scaled HUD layer, moved 45 right).
+constexpr Point kBack{65, 18};
 
 }  // namespace shifttest::italian

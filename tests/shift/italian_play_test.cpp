@@ -96,6 +96,39 @@ TEST(ItalianPlay, EveryToppingSetSpaghettiAndCoffeeAreServed) {
   EXPECT_EQ(b.earnings, 3 * 16 + 2 * 32 + 3 * 20 + 12 + 21 + 16 + 27 + 27);
 }
 
+// The first customer comes 3 s after the start, and each level's deadline is 12 s per row of its
+// table plus those 3 s.
+TEST(ItalianPlay, StartDelayAndDeadlines) {
+  struct Case {
+    int level;
+    long deadlineMs;
+  };
+  for (const Case c : {Case{1, 75000}, Case{2, 99000}, Case{3, 123000}, Case{4, 135000}, Case{25, 135000},
+                       Case{26, 195000}, Case{30, 195000}}) {
+    const std::string dir = freshProfile("save", 0);
+    RunResult early = playItalian(dir, Script().wait(2900), c.level);
+    EXPECT_TRUE(early.has("TIMEND\t" + std::to_string(c.deadlineMs))) << "level " << c.level;
+    EXPECT_FALSE(early.has("startDay")) << "level " << c.level;
+    EXPECT_TRUE(playItalian(dir, Script().wait(3100), c.level).has("startDay")) << "level " << c.level;
+  }
+}
+
+// Leaving by the back button while a pizza bakes and a coffee brews: the shift stops there, its
+// oven and refill timers with it, and nothing of it is booked.
+TEST(ItalianPlay, TheBackButtonDuringABakeAndARefillBooksNothing) {
+  const std::string dir = freshProfile("save", 0);
+  Script s;
+  s.wait(100).tap({kDispensers1[0], kDispenserY}).tap(kDough);
+  cheesePizza(s).drag(kPizza1, kOven).wait(1500).tap(kBack).wait(12000);
+  RunResult r = playItalian(dir, s, 1);
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.count("clearVariables"), 1);
+  EXPECT_EQ(r.count("checkEndLevel"), 0);
+  const json save = dumpSave(dir);
+  EXPECT_EQ(num(save, "player.totalcash"), 500);
+  EXPECT_FALSE(restaurantRecord(save, kItalian)["level"].contains("1"));
+}
+
 // Level 1 orders [1] [9] [1] [1] [9]; the first customer has ordered 5.3 s into the shift and the
 // third 14.3 s, and each waits 20 s.
 struct Scenario {
