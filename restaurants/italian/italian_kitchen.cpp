@@ -2,13 +2,13 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/globals.h"
 #include "core/images.h"
 #include "core/sounds.h"
-#include "platform/runtime.h"
 #include "restaurants/italian/italian_data.h"
 #include "restaurants/kitchen/cursor.h"
 #include "restaurants/kitchen/dispenser.h"

@@ -26,9 +26,11 @@ using Upgrades = std::map<std::string, int>;
 Script levelBot(int level, const Upgrades& upgrades = {});
 
 // The upgrades the bot assumes a player has bought by `level` with the coins of the shifts before
-// (after 30 burger levels there are coins to spare): the oven and the coffee dispensers from level
-// 10, every ingredient at level 3 from level 15, where the cash targets outgrow what the orders can
-// earn at the basic prices.
+// (after 30 burger levels there are coins to spare): the oven and three coffee dispensers from
+// level 10, every ingredient at level 3 from level 15. The bot needs none of them to serve every
+// customer; only levels 17 and 22 need the prices, since their orders are worth 191 and 211 coins
+// at the basic prices and a star takes 225 (level 17: dough, ham, veggies and meat sauce at 3, and
+// every dish served; level 22: dough at 3).
 Upgrades botUpgrades(int level);
 
 }  // namespace shifttest::italian
