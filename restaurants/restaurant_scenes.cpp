@@ -21,6 +21,8 @@
 #include "restaurants/restaurants.h"
 #include "restaurants/seafood/seafood_data.h"
 #include "restaurants/seafood/seafood_kitchen.h"
+#include "restaurants/seafood2/seafood2_data.h"
+#include "restaurants/seafood2/seafood2_kitchen.h"
 #include "restaurants/shift_engine.h"
 #include "restaurants/sports/sports_data.h"
 #include "restaurants/sports/sports_kitchen.h"
@@ -101,6 +103,7 @@ void registerRestaurantScenes() {
   registerRestaurantScene("game_station_4", bakeryData(), &makeBakeryKitchen);
   registerRestaurantScene("game_station_5", seafoodData(), &makeSeafoodKitchen);
   registerRestaurantScene("game_station_6", sportsData(), &makeSportsKitchen);
+  registerRestaurantScene("game_station_7", seafood2Data(), &makeSeafood2Kitchen);
 }
 
 void registerRestaurantOptions() {

@@ -48,21 +48,14 @@ TEST_F(Game, ReplayFromTheChooserOverTheFinishedRestaurantRunsAFreshShift) {
   EXPECT_EQ(save()["resto"][0]["totalLostCust"].get<int>() + save()["resto"][0]["totalHappyCust"].get<int>(), 10);
 }
 
-TEST_F(Game, ALockedLevelAndAnUnbuiltRestaurantStartNothing) {
+// Every restaurant is built now, so only a locked level is left to start nothing.
+TEST_F(Game, ALockedLevelStartsNothing) {
   newProfile();
   // Level 2 is locked on a new profile.
   auto r = run(std::string(play::kToChooser) + tap(160, 105) + wait(1000));
-  EXPECT_FALSE(r.has("TIMEND"));
-  // The second seafood restaurant is open on the map once the sports bar is finished, but its
-  // scene is not built: its level button writes a line and the chooser stays.
-  json resto = save()["resto"];
-  resto[5]["maxLevelReached"] = 30;
-  edit({{"resto", resto}});
-  r = run(wait(1000) + tap(338, 246) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(500) +
-          tap(80, 105) + wait(500));
   ASSERT_EQ(r.status, 0) << r.console;
-  EXPECT_EQ(r.count("game_station_7 is not built yet"), 2);
-  EXPECT_EQ(save()["player.achievements"]["comp_sports"]["progress"], 1);
+  EXPECT_FALSE(r.has("TIMEND"));
+  EXPECT_FALSE(r.has("start game"));
 }
 
 TEST_F(Game, TheFinishedBurgerOpensTheItalianWhoseChooserAndShopAct) {
@@ -136,6 +129,31 @@ TEST_F(Game, TheBakeryOpensAfterTheItalianRestaurantAndItsChooserEntersIt) {
   edit({{"resto", resto}});
   ASSERT_EQ(run(wait(1000)).status, 0);
   EXPECT_EQ(save()["player.achievements"]["comp_bakery"]["progress"], 1);
+}
+
+// The second seafood restaurant opens on the map once the sports bar is finished; its card and
+// chooser enter its own shift, booked into its own record, and its last level finished earns its
+// completion award at the next building of the map.
+TEST_F(Game, TheChooserEntersTheSecondSeafoodRestaurant) {
+  newProfile();
+  json resto = save()["resto"];
+  resto[5]["maxLevelReached"] = 30;
+  edit({{"resto", resto}});
+  auto r = run(wait(1000) + tap(338, 246) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(80000));
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_FALSE(r.has("not built yet"));
+  EXPECT_TRUE(r.has("TIMEND\t75000"));
+  EXPECT_EQ(r.count("checkEndLevel"), 1);
+  json s = save();
+  EXPECT_EQ(s["resto"][6]["name"], "seafood2");
+  EXPECT_TRUE(s["resto"][6]["level"].contains("1"));
+  EXPECT_EQ(s["resto"][6]["totalLostCust"].get<int>() + s["resto"][6]["totalHappyCust"].get<int>(), 5);
+  EXPECT_FALSE(s["resto"][0]["level"].contains("1"));
+  resto = s["resto"];
+  resto[6]["maxLevelReached"] = 30;
+  edit({{"resto", resto}});
+  ASSERT_EQ(run(wait(1000)).status, 0);
+  EXPECT_EQ(save()["player.achievements"]["comp_seafood2"]["progress"], 1);
 }
 
 struct UpgradeCase {

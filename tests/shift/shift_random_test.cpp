@@ -1,6 +1,6 @@
 // Random play: shifts of random levels with random upgrades and progress, random taps, drags and
 // presses at random times, in the burger restaurant, the italian restaurant, the sports bar, the
-// seafood restaurant and the bakery. The program must finish every shift cleanly and its books
+// bakery and the two seafood restaurants. The program must finish every shift cleanly and its books
 // must agree.
 #include <gtest/gtest.h>
 
@@ -16,7 +16,9 @@
 #include "restaurants/bakery/bakery_data.h"
 #include "restaurants/italian/italian_data.h"
 #include "restaurants/seafood/seafood_data.h"
+#include "restaurants/seafood2/seafood2_data.h"
 #include "restaurants/sports/sports_data.h"
+#include "seafood2_places.h"
 #include "seafood_places.h"
 #include "shift_runner.h"
 #include "sports_places.h"
@@ -32,17 +34,19 @@ long num(const json& j, const std::string& key) {
 
 int customersOfLevel(int level) { return level == 1 ? 5 : level == 2 ? 7 : level == 3 ? 9 : 10; }
 
-// The books of one random shift of restaurant `index`: the program ran cleanly, and its record,
-// the wallet, the experience and the progress agree with each other and with the seeded profile.
-void expectStraightBooks(const RunResult& r, const std::string& dir, int index, const Profile& p, int level,
-                         int customers) {
+// Plays `script` at `level` of the profile's restaurant and checks that the shift finished cleanly
+// and that its books agree: the wallet got the record's earnings and tips, stars, customers, player
+// level and progress stay in their ranges.
+void playAndCheckBooks(const std::string& dir, const Script& script, const Profile& p, int level, unsigned seed,
+                       int customers) {
+  RunResult r = play(dir, script, level, seed, p.restaurant);
   ASSERT_EQ(r.status, 0);
   for (const auto& l : r.lines) {
     ASSERT_EQ(l.find("runtime error"), std::string::npos) << l;
     ASSERT_EQ(l.find("Sanitizer"), std::string::npos) << l;
   }
   const json save = dumpSave(dir);
-  const json rec = restaurantRecord(save, index);
+  const json rec = restaurantRecord(save, p.restaurant);
   EXPECT_GE(num(save, "player.totalcash"), 500);
   EXPECT_LE(num(rec, "totalHappyCust") + num(rec, "totalLostCust"), customers);
   EXPECT_GE(num(rec, "totalStars"), 0);
@@ -60,6 +64,10 @@ void expectStraightBooks(const RunResult& r, const std::string& dir, int index, 
   EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
   EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
   EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
+  // Nothing of the shift lands in another restaurant's record.
+  if (p.restaurant != 1) {
+    EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
+  }
 }
 
 TEST(ShiftRandom, RandomPlayKeepsTheBooksStraight) {
@@ -153,7 +161,30 @@ TEST(ShiftRandom, RandomPlayKeepsTheBooksStraight) {
     }
     SCOPED_TRACE("shift " + std::to_string(shift) + " level " + std::to_string(level));
     RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1));
-    expectStraightBooks(r, dir, 1, p, level, customersOfLevel(level));
+    ASSERT_EQ(r.status, 0);
+    for (const auto& l : r.lines) {
+      ASSERT_EQ(l.find("runtime error"), std::string::npos) << l;
+      ASSERT_EQ(l.find("Sanitizer"), std::string::npos) << l;
+    }
+    const json save = dumpSave(dir);
+    const json rec = burgerRecord(save);
+    EXPECT_GE(num(save, "player.totalcash"), 500);
+    EXPECT_LE(num(rec, "totalHappyCust") + num(rec, "totalLostCust"), customersOfLevel(level));
+    EXPECT_GE(num(rec, "totalStars"), 0);
+    EXPECT_LE(num(rec, "totalStars"), 3);
+    const std::string key = std::to_string(level);
+    if (rec.contains("level") && rec["level"].contains(key)) {
+      const int stars = rec["level"][key].value("starsEarned", -1);
+      EXPECT_GE(stars, 0);
+      EXPECT_LE(stars, 3);
+    }
+    // The earnings booked in the record are what the wallet got, less the tips.
+    EXPECT_EQ(num(save, "player.totalcash") - 500, num(rec, "totalCash") + num(rec, "totalTips"));
+    const long playerLevel = num(save, "player.level");
+    EXPECT_GE(playerLevel, p.playerLevel);
+    EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
+    EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
+    EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
   }
 }
 
@@ -249,9 +280,7 @@ TEST(ShiftRandom, RandomItalianPlayKeepsTheBooksStraight) {
       }
     }
     SCOPED_TRACE("shift " + std::to_string(shift) + " level " + std::to_string(level));
-    RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1), 2);
-    expectStraightBooks(r, dir, 2, p, level, game::italianData().level(level).customers());
-    EXPECT_EQ(num(burgerRecord(dumpSave(dir)), "totalHappyCust"), 0) << "an italian shift books nothing for the burger";
+    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1), game::italianData().level(level).customers());
   }
 }
 
@@ -478,6 +507,96 @@ TEST(ShiftRandom, SeafoodRestaurantKeepsTheBooksStraight) {
     EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
     EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
     EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
+  }
+}
+
+// The second seafood restaurant played the same way: random touches anywhere below the HUD and a
+// hurried cook's moves at its cooker, plate stack, fish tray, sauce, dispenser, plates and cash.
+TEST(ShiftRandom, SecondSeafoodRandomPlayKeepsTheBooksStraight) {
+  // The second seafood's places, over the burger's of the same names.
+  using seafood2::kCash, seafood2::kCooker, seafood2::kPlates, seafood2::kRiceScoop, seafood2::kSalmon,
+      seafood2::kSauce, seafood2::kSauceOn, seafood2::kSlot, seafood2::kSoda, seafood2::kTrash, seafood2::kTuna,
+      seafood2::kWater, seafood2::kZone;
+  const char* kItems[] = {"rice", "tuna", "salmon", "sauce", "cooker", "soda", "water", "tables"};
+  const std::vector<Point> kPlaces = {kCooker, kRiceScoop, kPlates,  kSlot[0],    kSlot[1],    kSlot[2], kSlot[3],
+                                      kTuna,   kSalmon,    kSauce,   kSauceOn[0], kSauceOn[3], kWater,   kSoda,
+                                      kTrash,  kZone[0],   kZone[1], kZone[2],    kCash[0],    kCash[1], kCash[2]};
+  const std::vector<Point> kSources = {kCooker, kRiceScoop, kTuna, kSalmon, kSauce};
+  const std::vector<Point> kTargets = {kSlot[0],    kSlot[1],    kSlot[2],    kSlot[3],
+                                       kSauceOn[0], kSauceOn[1], kSauceOn[2], kSauceOn[3]};
+  const std::vector<Point> kServed = {kSlot[0], kSlot[1], kSlot[2], kSlot[3], kWater, kSoda};
+  std::mt19937 rng(20270107);
+  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto pick = [&](const std::vector<Point>& list) { return list[static_cast<size_t>(upTo(0, int(list.size()) - 1))]; };
+  auto place = [&]() -> Point {
+    // Below the HUD row, whose back button would lead off to the map.
+    if (upTo(0, 3) == 0) return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))};
+    return pick(kPlaces);
+  };
+  for (int shift = 0; shift < 10; ++shift) {
+    const int level = upTo(1, 30);
+    Profile p;
+    p.restaurant = 7;
+    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
+    p.maxLevelReached = upTo(0, 30);
+    p.playerLevel = upTo(1, 12);
+    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
+    const std::string dir = freshDir("seafood2_shift" + std::to_string(shift));
+    seedProfile(dir, p);
+    Script s(kZone);
+    long t = 0;
+    while (t < 200000) {
+      switch (upTo(0, 11)) {
+        case 0:
+        case 1: {
+          const long w = upTo(20, 2500);
+          s.wait(w);
+          t += w;
+          break;
+        }
+        case 2:
+          s.tap(place());
+          break;
+        case 3: {
+          const long ms = upTo(0, 400);
+          s.drag(place(), place(), ms);
+          t += ms;
+          break;
+        }
+        case 4: {
+          // A press held across time.
+          const Point a = place(), b = place();
+          const long w = upTo(0, 3000);
+          s.line("press " + std::to_string(a.x) + " " + std::to_string(a.y)).wait(w);
+          const std::string end = upTo(0, 3) == 0 ? "cancel " : "release ";
+          s.line(end + std::to_string(b.x) + " " + std::to_string(b.y));
+          t += w;
+          break;
+        }
+        case 5:
+          s.tap(upTo(0, 1) ? kCooker : kPlates);
+          break;
+        case 6:
+        case 7:
+          s.drag(pick(kSources), pick(kTargets), 60);
+          t += 60;
+          break;
+        case 8:
+        case 9:
+          s.drag(pick(kServed), upTo(0, 5) == 0 ? kTrash : pick({kZone[0], kZone[1], kZone[2]}), 60);
+          t += 60;
+          break;
+        case 10:
+          s.tap(pick({kCash[0], kCash[1], kCash[2]}));
+          break;
+        default:
+          s.drag(pick(kServed), kTrash, 60);
+          t += 60;
+      }
+    }
+    SCOPED_TRACE("seafood2 shift " + std::to_string(shift) + " level " + std::to_string(level));
+    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1),
+                      game::seafood2Data().level(level).customers());
   }
 }
 

@@ -1,4 +1,5 @@
-// Icons of the upgrade items of all six restaurants and the packs of the coin and gem shops.
+// Icons of the upgrade items of the restaurants that have no icons of their own, and the packs of
+// the coin and gem shops. The second seafood restaurant draws its icons with its kitchen art.
 
 #include <cmath>
 #include <functional>
@@ -248,22 +249,6 @@ const std::map<std::string, Icon>& icons() {
          blob(cr, x, y, 18, 14, brown);
          for (int i = 0; i < 6; ++i) rect(cr, x - 12 + i * 5, y - 6 + (i % 2) * 8, 3, 2, 1, i % 2 ? yellow : pink);
        }},
-      {"tuna",
-       [](cairo_t* cr, double x, double y) {
-         blob(cr, x, y, 20, 9, {0.85, 0.25, 0.3});
-       }},
-      {"sauce",
-       [](cairo_t* cr, double x, double y) {
-         rect(cr, x, y + 3, 18, 28, 6, darkBrown);
-         rect(cr, x, y - 14, 8, 8, 2, white);
-       }},
-      {"cooker",
-       [](cairo_t* cr, double x, double y) {
-         rect(cr, x, y + 2, 36, 28, 10, white);
-         rect(cr, x, y - 12, 28, 6, 3, grey);
-         blob(cr, x, y + 4, 4, 4, red);
-       }},
-      {"soda", [](cairo_t* cr, double x, double y) { cup(cr, x, y, orange, yellow); }},
   };
   return k;
 }
@@ -281,7 +266,6 @@ const std::vector<std::pair<int, std::vector<std::string>>> kItems{
     {5,
      {"corndog", "water", "tables", "brocolli", "donutbatter", "donutfryer", "donutglaze", "chipsfryer", "mustard",
       "donutsprinkles"}},
-    {6, {"rice", "tuna", "water", "tables", "salmon", "sauce", "cooker", "soda"}},
 };
 
 // A shop pack: a tile with the amount and a pile of coins or gems; the price label sits below.

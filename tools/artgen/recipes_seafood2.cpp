@@ -1,0 +1,658 @@
+// The second seafood restaurant's kitchen: background, tables, the counter and the bamboo mats of
+// the four plate places, the stack of rice trays, every rice plate (the finished ones are also the
+// order icons), the rice cooker in its three states, the fish tray with tuna and salmon, the sauce
+// bottle, the drinks dispenser with and without its soda tap, the carried rice, fish, sauce and
+// drinks (water and soda are also the order icons), the trash bin and the upgrade icons.
+//
+// Sizes follow the kitchen's layout (content 480 x 320, every device standing on the bottom edge):
+// the cooker keeps left of the front plates, the rice scoop over it only grazes its lid, the sauce
+// bottle keeps right of the plates and below the third cash payment, and the dispenser stands clear
+// of the fish tray. Toppings keep their own places on a plate (tuna left, salmon right, sauce
+// across the top) so all seven plates tell apart at a glance, also at the balloon's size.
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "recipe.h"
+#include "style.h"
+
+namespace artgen {
+namespace {
+
+using namespace palette;
+
+const Rgb kLacquer{0.16, 0.12, 0.12};
+const Rgb kLacquerRim{0.72, 0.14, 0.12};
+const Rgb kRice{0.99, 0.99, 0.96};
+const Rgb kTuna{0.80, 0.13, 0.26};
+const Rgb kSalmon{0.99, 0.56, 0.34};
+const Rgb kSauce{0.42, 0.20, 0.08};
+const Rgb kPine{0.93, 0.78, 0.55};
+const Rgb kDarkWood{0.50, 0.30, 0.16};
+const Rgb kIndigo{0.16, 0.24, 0.46};
+const Rgb kBamboo{0.86, 0.80, 0.52};
+const Rgb kSteel{0.80, 0.82, 0.86};
+const Rgb kIce{0.82, 0.93, 0.99};
+const Rgb kWater{0.40, 0.72, 0.98};
+const Rgb kSoda{0.98, 0.46, 0.12};
+
+void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
+  drawText(cr, text, cx, cy, size, white, 2.0, outline);
+}
+
+// ---------------------------------------------------------------- food
+
+// A mound of cooked rice with a few grains drawn on it.
+void riceMound(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - rx, cy + ry * 0.45);
+  cairo_curve_to(cr, cx - rx * 1.05, cy - ry * 0.9, cx - rx * 0.35, cy - ry * 1.25, cx, cy - ry * 1.05);
+  cairo_curve_to(cr, cx + rx * 0.35, cy - ry * 1.25, cx + rx * 1.05, cy - ry * 0.9, cx + rx, cy + ry * 0.45);
+  cairo_curve_to(cr, cx + rx * 0.6, cy + ry * 0.85, cx - rx * 0.6, cy + ry * 0.85, cx - rx, cy + ry * 0.45);
+  cairo_close_path(cr);
+  fillShape(cr, kRice, 1.5);
+  const double grains[][2] = {{-0.55, -0.1}, {-0.2, -0.55}, {0.25, -0.35}, {0.55, 0.05}, {-0.05, 0.15}, {0.1, -0.8}};
+  for (const auto& g : grains) {
+    ellipsePath(cr, cx + g[0] * rx, cy + g[1] * ry, 1.5, 0.8);
+    setColor(cr, {0.82, 0.82, 0.78});
+    cairo_fill(cr);
+  }
+}
+
+// One slice of fish, rotated by `a` about its centre; `stripes` draws the fat lines of salmon.
+void fishSlice(cairo_t* cr, double cx, double cy, double w, double h, double a, const Rgb& c, bool stripes) {
+  cairo_save(cr);
+  cairo_translate(cr, cx, cy);
+  cairo_rotate(cr, a);
+  roundedRectPath(cr, -w / 2, -h / 2, w, h, h * 0.45);
+  fillShape(cr, c, 1.3);
+  if (stripes) {
+    for (int i = -1; i <= 1; ++i)
+      strokeLine(cr, i * w * 0.25 - 1.5, -h / 2 + 1.5, i * w * 0.25 + 1.5, h / 2 - 1.5, 1.1, lighter(c, 0.7));
+  } else {
+    strokeLine(cr, -w / 2 + 3, -h * 0.15, w / 2 - 3, -h * 0.15, 1.0, lighter(c, 0.35));
+  }
+  cairo_restore(cr);
+}
+
+void tunaPair(cairo_t* cr, double cx, double cy, double scale = 1) {
+  fishSlice(cr, cx - 4 * scale, cy + 1.5 * scale, 14 * scale, 8 * scale, -0.35, kTuna, false);
+  fishSlice(cr, cx + 4 * scale, cy - 1.5 * scale, 14 * scale, 8 * scale, -0.35, kTuna, false);
+}
+
+void salmonPair(cairo_t* cr, double cx, double cy, double scale = 1) {
+  fishSlice(cr, cx - 4 * scale, cy - 1.5 * scale, 14 * scale, 8 * scale, 0.35, kSalmon, true);
+  fishSlice(cr, cx + 4 * scale, cy + 1.5 * scale, 14 * scale, 8 * scale, 0.35, kSalmon, true);
+}
+
+// A zigzag of glossy sauce from x0 to x1 around y.
+void sauceDrizzle(cairo_t* cr, double x0, double x1, double y, double amp) {
+  auto path = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, x0, y);
+    const int n = 7;
+    for (int i = 1; i <= n; ++i) cairo_line_to(cr, x0 + (x1 - x0) * i / n, y + ((i % 2) ? -amp : amp));
+  };
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  path();
+  setColor(cr, outline);
+  cairo_set_line_width(cr, 4.2);
+  cairo_stroke(cr);
+  path();
+  setColor(cr, kSauce);
+  cairo_set_line_width(cr, 2.6);
+  cairo_stroke(cr);
+  path();
+  setColor(cr, lighter(kSauce, 0.45), 0.8);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+}
+
+// The serving tray every rice dish sits on: black lacquer with a red inner rim, seen from above the
+// front.
+void riceTray(cairo_t* cr, double x, double y, double w, double h) {
+  shadow(cr, x + w / 2, y + h + 1, w * 0.48, 2.5, 0.2);
+  roundedRectPath(cr, x, y, w, h, 6);
+  fillShape(cr, kLacquer, 1.8);
+  roundedRectPath(cr, x + 3.5, y + 3, w - 7, h - 8, 4);
+  setColor(cr, kLacquerRim);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+  // The front lip.
+  cairo_rectangle(cr, x + 5, y + h - 4.5, w - 10, 1.5);
+  setColor(cr, darker(kLacquer, 0.5));
+  cairo_fill(cr);
+}
+
+// One rice plate at its natural size (68 x 42): tray, then rice, then the toppings in their places.
+void riceDish(cairo_t* cr, double w, double h, bool rice, bool tuna, bool salmon, bool sauce) {
+  riceTray(cr, 2, h - 28, w - 4, 24);
+  if (!rice) return;
+  const double cx = w / 2, cy = h - 18;
+  riceMound(cr, cx, cy, 23, 13);
+  if (tuna) tunaPair(cr, cx - 11, cy - 7, 1.2);
+  if (salmon) salmonPair(cr, cx + 11, cy - 7, 1.2);
+  if (sauce) sauceDrizzle(cr, cx - 18, cx + 18, tuna || salmon ? cy - 15 : cy - 8, 3.5);
+}
+
+// ---------------------------------------------------------------- devices
+
+// The rice cooker: a round white pot with a grey lid and a front panel whose light says its state.
+void riceCooker(cairo_t* cr, double w, double h, int state) {
+  const double cx = w / 2;
+  shadow(cr, cx, h - 3, w * 0.46, 3.5);
+  // Body.
+  roundedRectPath(cr, 6, 30, w - 12, h - 34, 18);
+  fillShape(cr, white, 2.2);
+  // Base band and feet.
+  roundedRectPath(cr, 8, h - 16, w - 16, 10, 5);
+  fillShape(cr, grey, 1.6, false);
+  // Front panel.
+  roundedRectPath(cr, cx - 20, 52, 40, 24, 5);
+  fillShape(cr, darkGrey, 1.6, false);
+  const Rgb lamp = state == 0 ? Rgb{0.55, 0.56, 0.58} : state == 1 ? red : green;
+  ellipsePath(cr, cx - 11, 64, 4, 4);
+  fillShape(cr, lamp, 1.2, false);
+  drawText(cr, state == 0 ? "TAP" : state == 1 ? "COOK" : "READY", cx + 6, 64, state == 2 ? 6.5 : 7.5, white);
+  if (state == 2) {
+    // Lid open behind the pot, the rice showing in the bowl.
+    cairo_save(cr);
+    cairo_translate(cr, cx + 30, 24);
+    cairo_rotate(cr, -1.15);
+    roundedRectPath(cr, -30, -7, 60, 12, 6);
+    fillShape(cr, grey, 1.8);
+    cairo_restore(cr);
+    ellipsePath(cr, cx, 32, w / 2 - 10, 9);
+    fillShape(cr, darkGrey, 1.8, false);
+    riceMound(cr, cx, 33, w / 2 - 16, 8);
+  } else {
+    // Closed lid with its knob.
+    ellipsePath(cr, cx, 31, w / 2 - 8, 10);
+    fillShape(cr, grey, 2);
+    roundedRectPath(cr, cx - 9, 15, 18, 9, 4);
+    fillShape(cr, darkGrey, 1.6);
+    if (state == 1) {
+      for (int i = 0; i < 3; ++i) {
+        const double x = cx - 14 + i * 14;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, 16);
+        cairo_curve_to(cr, x - 6, 11, x + 6, 6, x, 1);
+        setColor(cr, {0.75, 0.78, 0.82}, 0.9);
+        cairo_set_line_width(cr, 2.4);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+      }
+    }
+  }
+}
+
+// The drinks dispenser: a water cooler; with `soda` its lower part is a soda tap instead of a plain
+// cabinet. The lower 30 % of the picture is the soda tap, the rest gives water.
+void drinksDispenser(cairo_t* cr, double w, double h, bool soda) {
+  const double cx = w / 2, split = h * 0.7;
+  shadow(cr, cx, h - 3, w * 0.45, 3);
+  // The bottle upside down on top.
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - 8, 44);
+  cairo_line_to(cr, cx - 22, 34);
+  cairo_curve_to(cr, cx - 26, 30, cx - 26, 6, cx - 20, 3);
+  cairo_line_to(cr, cx + 20, 3);
+  cairo_curve_to(cr, cx + 26, 6, cx + 26, 30, cx + 22, 34);
+  cairo_line_to(cr, cx + 8, 44);
+  cairo_close_path(cr);
+  fillShape(cr, lighter(kWater, 0.35), 2);
+  strokeLine(cr, cx - 18, 14, cx + 18, 14, 1.4, lighter(kWater, 0.7));
+  strokeLine(cr, cx - 18, 24, cx + 18, 24, 1.4, lighter(kWater, 0.7));
+  // The cabinet.
+  roundedRectPath(cr, 4, 44, w - 8, h - 48, 7);
+  fillShape(cr, {0.94, 0.95, 0.97}, 2.2);
+  // Water tap and its drip tray.
+  roundedRectPath(cr, cx - 15, 52, 30, 14, 4);
+  fillShape(cr, kWater, 1.6, false);
+  label(cr, "WATER", cx, 59, 7);
+  roundedRectPath(cr, cx - 4, 66, 8, 10, 2);
+  fillShape(cr, kSteel, 1.4);
+  roundedRectPath(cr, cx - 16, split - 14, 32, 6, 2);
+  fillShape(cr, kSteel, 1.4);
+  if (soda) {
+    roundedRectPath(cr, 6, split, w - 12, h - split - 6, 5);
+    fillShape(cr, kSoda, 1.8);
+    label(cr, "SODA", cx, split + 11, 9);
+    for (int i = 0; i < 4; ++i) {
+      ellipsePath(cr, 13 + i * 3.5, split + 22 - i * 3, 1.6, 1.6);
+      setColor(cr, white, 0.85);
+      cairo_fill(cr);
+    }
+    roundedRectPath(cr, cx + 6, split + 20, 8, 9, 2);
+    fillShape(cr, kSteel, 1.3);
+  } else {
+    strokeLine(cr, 10, split + 2, w - 10, split + 2, 1.6, grey);
+    roundedRectPath(cr, cx - 6, split + 14, 12, 4, 2);
+    fillShape(cr, grey, 1.2, false);
+  }
+}
+
+// A cup of water or soda as it is carried (and shown in the balloons).
+void drinkCup(cairo_t* cr, double w, double h, bool soda) {
+  const double cx = w / 2, top = 10, bottom = h - 2, tw = w - 4, bw = w * 0.66;
+  auto cupPath = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - tw / 2, top);
+    cairo_line_to(cr, cx + tw / 2, top);
+    cairo_line_to(cr, cx + bw / 2, bottom);
+    cairo_line_to(cr, cx - bw / 2, bottom);
+    cairo_close_path(cr);
+  };
+  if (soda) {
+    cupPath();
+    fillShape(cr, kSoda, 1.6);
+    cairo_save(cr);
+    cupPath();
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, top + (bottom - top) * 0.38, w, (bottom - top) * 0.24);
+    setColor(cr, white);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cupPath();
+    setColor(cr, outline);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    roundedRectPath(cr, cx - tw / 2 - 1.5, top - 4, tw + 3, 5, 2);
+    fillShape(cr, lighter(kSoda, 0.3), 1.3);
+    strokeLine(cr, cx + 2, top - 3, cx + 6, 1, 2.6, outline);
+    strokeLine(cr, cx + 2, top - 3, cx + 6, 1, 1.3, white);
+  } else {
+    // A clear glass: the water shows through, with a light on its side and a drop above.
+    cupPath();
+    fillShape(cr, {0.92, 0.97, 1.0}, 1.6, false);
+    cairo_save(cr);
+    cupPath();
+    cairo_clip(cr);
+    cairo_rectangle(cr, 0, top + (bottom - top) * 0.2, w, bottom);
+    setColor(cr, kWater);
+    cairo_fill(cr);
+    strokeLine(cr, cx - tw / 2 + 4, top + 6, cx - bw / 2 + 3, bottom - 5, 1.8, lighter(kWater, 0.7));
+    cairo_restore(cr);
+    cupPath();
+    setColor(cr, outline);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, 0.5);
+    cairo_curve_to(cr, cx + 3, 4, cx + 3.5, 7.5, cx, 7.5);
+    cairo_curve_to(cr, cx - 3.5, 7.5, cx - 3, 4, cx, 0.5);
+    cairo_close_path(cr);
+    fillShape(cr, kWater, 1.0, false);
+  }
+}
+
+// The sauce bottle, upright; `tilt` turns it about its centre (the carried bottle pours to the
+// lower left).
+void sauceBottle(cairo_t* cr, double w, double h, double bw, double bh, double tilt) {
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, h / 2);
+  cairo_rotate(cr, tilt);
+  cairo_translate(cr, -bw / 2, -bh / 2);
+  roundedRectPath(cr, bw / 2 - 3, 0.5, 6, 7, 2);
+  fillShape(cr, red, 1.3);
+  cairo_new_path(cr);
+  cairo_move_to(cr, bw / 2 - 4, 7);
+  cairo_line_to(cr, bw / 2 + 4, 7);
+  cairo_curve_to(cr, bw - 2, 12, bw - 2, 15, bw - 2, 19);
+  cairo_line_to(cr, bw - 2, bh - 4);
+  cairo_curve_to(cr, bw - 2, bh - 1, 2, bh - 1, 2, bh - 4);
+  cairo_line_to(cr, 2, 19);
+  cairo_curve_to(cr, 2, 15, 2, 12, bw / 2 - 4, 7);
+  cairo_close_path(cr);
+  fillShape(cr, kSauce, 1.6);
+  roundedRectPath(cr, 4, bh * 0.5, bw - 8, 11, 2);
+  fillShape(cr, cream, 1, false);
+  fishSlice(cr, bw / 2, bh * 0.5 + 5.5, 9, 5, 0, kTuna, false);
+  cairo_restore(cr);
+}
+
+void trashBin(cairo_t* cr, double w, double h, bool open) {
+  const Rgb body{0.28, 0.44, 0.62}, lid{0.36, 0.54, 0.74};
+  shadow(cr, w / 2, h - 3, w * 0.42, 3);
+  const double bodyTop = h - 56;
+  cairo_new_path(cr);
+  cairo_move_to(cr, 5, bodyTop);
+  cairo_line_to(cr, w - 5, bodyTop);
+  cairo_line_to(cr, w - 9, h - 3);
+  cairo_line_to(cr, 9, h - 3);
+  cairo_close_path(cr);
+  fillShape(cr, body, 2.2);
+  // A wave painted on the front.
+  cairo_new_path(cr);
+  cairo_move_to(cr, 12, bodyTop + 30);
+  for (int i = 1; i <= 4; ++i) {
+    const double x = 12 + (w - 24) * i / 4.0;
+    cairo_curve_to(cr, x - (w - 24) / 8.0 - 4, bodyTop + 22, x - (w - 24) / 8.0 + 4, bodyTop + 22, x, bodyTop + 30);
+  }
+  setColor(cr, white, 0.75);
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
+  if (open) {
+    cairo_save(cr);
+    cairo_translate(cr, 6, bodyTop);
+    cairo_rotate(cr, -1.1);
+    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
+    fillShape(cr, lid, 2);
+    cairo_restore(cr);
+    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
+    fillShape(cr, black, 1.2, false);
+  } else {
+    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
+    fillShape(cr, lid, 2);
+    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
+    fillShape(cr, darker(lid, 0.2), 1.4);
+  }
+}
+
+// A paper lantern hanging from the top of the wall.
+void lantern(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  strokeLine(cr, cx, cy - ry - 14, cx, cy - ry, 1.5, outline);
+  ellipsePath(cr, cx, cy, rx, ry);
+  fillShape(cr, red, 2);
+  for (int i = -1; i <= 1; ++i) {
+    ellipsePath(cr, cx, cy, rx * (0.3 + 0.35 * (i + 1)), ry);
+    setColor(cr, darker(red, 0.25));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  roundedRectPath(cr, cx - rx * 0.5, cy - ry - 3, rx, 5, 2);
+  fillShape(cr, black, 1.2, false);
+  roundedRectPath(cr, cx - rx * 0.5, cy + ry - 2, rx, 5, 2);
+  fillShape(cr, black, 1.2, false);
+}
+
+// One upgrade icon: the light tile of the shop's rows with the item drawn on it.
+void upgradeTile(cairo_t* cr, double w, double h) {
+  roundedRectPath(cr, 2, 2, w - 4, h - 4, 8);
+  fillShape(cr, {0.80, 0.92, 0.98}, 1.4, false);
+}
+
+ARTGEN_RECIPES {
+  // Background: a harbour-side sushi bar, a little larger than the content area so screens of other
+  // proportions see no edge. Content y is picture y less 30.
+  addRecipe({"art/Resto_7_BG.png", 570, 380, "seafood2", [](cairo_t* cr, double w, double h) {
+               cairo_rectangle(cr, 0, 0, w, h);
+               setColor(cr, {0.96, 0.90, 0.78});
+               cairo_fill(cr);
+               // Wooden posts and a beam.
+               for (int i = 0; i < 5; ++i) {
+                 cairo_rectangle(cr, 20 + i * 130, 0, 16, h);
+                 setColor(cr, kDarkWood);
+                 cairo_fill(cr);
+               }
+               // Windows onto the harbour, with lattice.
+               for (int i = 0; i < 4; ++i) {
+                 const double x = 46 + i * 130, y = 62, ww = 100, wh = 84;
+                 cairo_rectangle(cr, x, y, ww, wh);
+                 setColor(cr, {0.62, 0.84, 0.97});
+                 cairo_fill(cr);
+                 cairo_rectangle(cr, x, y + wh * 0.62, ww, wh * 0.38);
+                 setColor(cr, {0.20, 0.48, 0.78});
+                 cairo_fill(cr);
+                 for (int k = 0; k < 3; ++k) {
+                   cairo_new_path(cr);
+                   cairo_move_to(cr, x + 8 + k * 32, y + wh * 0.74);
+                   cairo_curve_to(cr, x + 14 + k * 32, y + wh * 0.68, x + 20 + k * 32, y + wh * 0.68, x + 26 + k * 32,
+                                  y + wh * 0.74);
+                   setColor(cr, white, 0.8);
+                   cairo_set_line_width(cr, 2);
+                   cairo_stroke(cr);
+                 }
+                 ellipsePath(cr, x + 28, y + 22, 15, 6);
+                 setColor(cr, white, 0.9);
+                 cairo_fill(cr);
+                 cairo_rectangle(cr, x, y, ww, wh);
+                 setColor(cr, kDarkWood);
+                 cairo_set_line_width(cr, 5);
+                 cairo_stroke(cr);
+                 strokeLine(cr, x + ww / 2, y, x + ww / 2, y + wh, 3, kDarkWood);
+                 strokeLine(cr, x, y + wh / 2, x + ww, y + wh / 2, 3, kDarkWood);
+               }
+               // Noren curtain along the top, split into flaps.
+               for (int i = 0; i * 38 < w; ++i) {
+                 roundedRectPath(cr, i * 38 + 1, -6, 36, 48, 4);
+                 fillShape(cr, kIndigo, 1.6, false);
+                 // A white wave on every other flap.
+                 if (i % 2 == 0) {
+                   cairo_new_path(cr);
+                   cairo_arc(cr, i * 38 + 19, 30, 8, M_PI, 2 * M_PI);
+                   setColor(cr, white, 0.85);
+                   cairo_set_line_width(cr, 2.4);
+                   cairo_stroke(cr);
+                 }
+               }
+               for (int i = 0; i < 4; ++i) lantern(cr, 111 + i * 130, 70, 13, 16);
+               // Lower wall panels, hidden mostly by the counter.
+               cairo_rectangle(cr, 0, 170, w, h - 170);
+               setColor(cr, {0.74, 0.52, 0.32});
+               cairo_fill(cr);
+               for (int i = 0; i * 24 < w; ++i)
+                 strokeLine(cr, i * 24, 172, i * 24, h, 1.5, darker({0.74, 0.52, 0.32}, 0.2));
+               cairo_rectangle(cr, 0, 166, w, 8);
+               setColor(cr, kDarkWood);
+               cairo_fill(cr);
+             }});
+
+  // Low dining tables with cushions behind the customers; the second set is the upgraded one, in
+  // red lacquer with flowers.
+  for (int set = 1; set <= 2; ++set) {
+    addRecipe({"art/seafood2_tables" + std::to_string(set) + ".png", 480, 100, "seafood2",
+               [set](cairo_t* cr, double w, double h) {
+                 (void)h;
+                 const Rgb top = set == 1 ? kPine : Rgb{0.72, 0.14, 0.12};
+                 const Rgb cushion = set == 1 ? Rgb{0.30, 0.45, 0.70} : Rgb{0.96, 0.76, 0.20};
+                 // Everything stands in the picture's top 40, which shows above the counter.
+                 for (int i = 0; i < 4; ++i) {
+                   const double cx = 60 + i * (w - 120) / 3;
+                   roundedRectPath(cr, cx - 52, 22, 24, 15, 5);
+                   fillShape(cr, cushion, 1.8);
+                   roundedRectPath(cr, cx + 28, 22, 24, 15, 5);
+                   fillShape(cr, cushion, 1.8);
+                   roundedRectPath(cr, cx - 25, 20, 6, 20, 1);
+                   fillShape(cr, darker(top, 0.35), 1.4);
+                   roundedRectPath(cr, cx + 19, 20, 6, 20, 1);
+                   fillShape(cr, darker(top, 0.35), 1.4);
+                   roundedRectPath(cr, cx - 30, 12, 60, 10, 3);
+                   fillShape(cr, top, 2);
+                   if (set == 2) {
+                     strokeLine(cr, cx, 12, cx + 2, 4, 1.6, darkGreen);
+                     ellipsePath(cr, cx + 2, 4, 5, 3.5);
+                     fillShape(cr, pink, 1.2);
+                     ellipsePath(cr, cx + 2, 4, 1.8, 1.4);
+                     fillShape(cr, yellow, 0.8, false);
+                   } else {
+                     roundedRectPath(cr, cx + 6, 5, 8, 7, 2);
+                     fillShape(cr, white, 1.2);
+                   }
+                 }
+               }});
+  }
+
+  // The counter: a ledge where money is left, the pine worktop the kitchen stands on.
+  addRecipe({"art/seafood2_serving_bar.png", 480, 180, "seafood2", [](cairo_t* cr, double w, double h) {
+               cairo_rectangle(cr, 0, 20, w, h - 20);
+               setColor(cr, kPine);
+               cairo_fill(cr);
+               for (int i = 0; i < 9; ++i) {
+                 cairo_new_path(cr);
+                 const double y = 40 + i * 16;
+                 cairo_move_to(cr, 0, y);
+                 cairo_curve_to(cr, w * 0.3, y - 3, w * 0.6, y + 3, w, y);
+                 setColor(cr, darker(kPine, 0.08));
+                 cairo_set_line_width(cr, 1.2);
+                 cairo_stroke(cr);
+               }
+               roundedRectPath(cr, -4, 0, w + 8, 22, 5);
+               fillShape(cr, kDarkWood, 2.2);
+               cairo_rectangle(cr, 0, 22, w, 6);
+               setColor(cr, darker(kPine, 0.25));
+               cairo_fill(cr);
+             }});
+
+  // Bamboo mats under the four plate places (back pair above, front pair below).
+  addRecipe({"art/seafood2_mats.png", 190, 84, "seafood2", [](cairo_t* cr, double w, double h) {
+               roundedRectPath(cr, 2, 2, w - 4, h - 4, 6);
+               fillShape(cr, kBamboo, 1.8, false);
+               cairo_save(cr);
+               roundedRectPath(cr, 2, 2, w - 4, h - 4, 6);
+               cairo_clip(cr);
+               for (double y = 7; y < h; y += 6) strokeLine(cr, 0, y, w, y, 1.1, darker(kBamboo, 0.22));
+               for (const double x : {14.0, w / 2, w - 14}) strokeLine(cr, x, 0, x, h, 2, {0.28, 0.42, 0.20});
+               cairo_restore(cr);
+             }});
+
+  // The stack of trays the plates are taken from.
+  addRecipe({"art/seafood2_ricetrays.png", 66, 80, "seafood2", [](cairo_t* cr, double w, double h) {
+               shadow(cr, w / 2, h - 3, w * 0.46, 3);
+               for (int i = 0; i < 6; ++i) {
+                 const double y = h - 16 - i * 9;
+                 roundedRectPath(cr, 3, y, w - 6, 12, 4);
+                 fillShape(cr, kLacquer, 1.6);
+                 strokeLine(cr, 8, y + 3, w - 8, y + 3, 1.1, kLacquerRim);
+               }
+               label(cr, "PLATES", w / 2, 12, 8);
+             }});
+
+  // Every plate picture, by key: an empty tray, rice, and rice with its toppings.
+  const struct {
+    const char* stem;
+    bool rice, tuna, salmon, sauce;
+  } kDishes[] = {{"plate", false, false, false, false},          {"rice", true, false, false, false},
+                 {"rice_tuna", true, true, false, false},        {"rice_salmon", true, false, true, false},
+                 {"rice_sauce", true, false, false, true},       {"rice_salmon_tuna", true, true, true, false},
+                 {"rice_salmon_sauce", true, false, true, true}, {"rice_tuna_sauce", true, true, false, true},
+                 {"everything", true, true, true, true}};
+  for (const auto& d : kDishes) {
+    const bool r = d.rice, t = d.tuna, s = d.salmon, g = d.sauce;
+    addRecipe({std::string("art/seafood2_dish_") + d.stem + ".png", 68, 42, "seafood2",
+               [r, t, s, g](cairo_t* cr, double w, double h) { riceDish(cr, w, h, r, t, s, g); }});
+  }
+
+  const char* kCookerStates[] = {"empty", "cooking", "cooked"};
+  for (int state = 0; state < 3; ++state)
+    addRecipe({std::string("art/seafood2_ricecooker_") + kCookerStates[state] + ".png", 88, 96, "seafood2",
+               [state](cairo_t* cr, double w, double h) { riceCooker(cr, w, h, state); }});
+
+  // A scoop of rice on a paddle, the rice at the centre where it is dropped.
+  addRecipe({"art/seafood2_cursor_rice.png", 46, 30, "seafood2", [](cairo_t* cr, double w, double h) {
+               strokeLine(cr, w / 2 + 8, h / 2 - 2, w - 3, 3, 5, outline);
+               strokeLine(cr, w / 2 + 8, h / 2 - 2, w - 3, 3, 3, kPine);
+               ellipsePath(cr, w / 2, h / 2 + 3, 17, 9);
+               fillShape(cr, kPine, 1.6);
+               riceMound(cr, w / 2, h / 2 + 2, 13, 8);
+             }});
+
+  // The fish tray: shaved ice in a steel box, tuna at the back, salmon at the front.
+  addRecipe({"art/seafood2_ingredienttray.png", 100, 86, "seafood2", [](cairo_t* cr, double w, double h) {
+               shadow(cr, w / 2, h - 3, w * 0.47, 3);
+               roundedRectPath(cr, 2, 2, w - 4, h - 6, 8);
+               fillShape(cr, kSteel, 2.2);
+               roundedRectPath(cr, 7, 7, w - 14, 32, 5);
+               fillShape(cr, kIce, 1.4, false);
+               roundedRectPath(cr, 7, 43, w - 14, 32, 5);
+               fillShape(cr, kIce, 1.4, false);
+               for (int i = 0; i < 8; ++i) {
+                 ellipsePath(cr, 12 + i * 11, (i % 2) ? 33 : 69, 2.5, 1.5);
+                 setColor(cr, white);
+                 cairo_fill(cr);
+               }
+             }});
+  addRecipe({"art/seafood2_ingredient_tuna.png", 50, 30, "seafood2", [](cairo_t* cr, double w, double h) {
+               ellipsePath(cr, w / 2, h / 2 + 3, w / 2 - 3, h / 2 - 5);
+               fillShape(cr, green, 1.4, false);
+               for (int i = 0; i < 3; ++i) fishSlice(cr, 13 + i * 12, h / 2, 16, 10, -0.45, kTuna, false);
+             }});
+  addRecipe({"art/seafood2_ingredient_salmon.png", 50, 30, "seafood2", [](cairo_t* cr, double w, double h) {
+               ellipsePath(cr, w / 2, h / 2 + 3, w / 2 - 3, h / 2 - 5);
+               fillShape(cr, green, 1.4, false);
+               for (int i = 0; i < 3; ++i) fishSlice(cr, 13 + i * 12, h / 2, 16, 10, 0.45, kSalmon, true);
+             }});
+  addRecipe({"art/seafood2_cursor_tuna.png", 44, 28, "seafood2",
+             [](cairo_t* cr, double w, double h) { tunaPair(cr, w / 2, h / 2, 1.6); }});
+  addRecipe({"art/seafood2_cursor_salmon.png", 44, 28, "seafood2",
+             [](cairo_t* cr, double w, double h) { salmonPair(cr, w / 2, h / 2, 1.6); }});
+
+  // The sauce bottle on the counter, and carried: tipped so its spout lies 10 left of and 20 below
+  // the centre, where the sauce falls.
+  addRecipe({"art/seafood2_ingredient_sauce.png", 26, 44, "seafood2",
+             [](cairo_t* cr, double w, double h) { sauceBottle(cr, w, h, 22, 42, 0); }});
+  addRecipe({"art/seafood2_cursor_sauce.png", 34, 48, "seafood2", [](cairo_t* cr, double w, double h) {
+               sauceBottle(cr, w, h, 20, 40, M_PI - 0.45);
+               ellipsePath(cr, w / 2 - 10, h / 2 + 21, 2, 2.5);
+               fillShape(cr, kSauce, 1.0, false);
+             }});
+
+  addRecipe({"art/seafood2_ingredient_water.png", 72, 140, "seafood2",
+             [](cairo_t* cr, double w, double h) { drinksDispenser(cr, w, h, false); }});
+  addRecipe({"art/seafood2_ingredient_sodawater.png", 72, 140, "seafood2",
+             [](cairo_t* cr, double w, double h) { drinksDispenser(cr, w, h, true); }});
+  addRecipe({"art/seafood2_cursor_water.png", 24, 40, "seafood2",
+             [](cairo_t* cr, double w, double h) { drinkCup(cr, w, h, false); }});
+  addRecipe({"art/seafood2_cursor_soda.png", 26, 40, "seafood2",
+             [](cairo_t* cr, double w, double h) { drinkCup(cr, w, h, true); }});
+
+  addRecipe({"art/seafood2_bin_close.png", 56, 66, "seafood2",
+             [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, false); }});
+  addRecipe({"art/seafood2_bin_open.png", 56, 74, "seafood2",
+             [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, true); }});
+
+  // The upgrade shop's icons (upgrade key resto6), drawn like the kitchen's own pictures.
+  using Item = std::function<void(cairo_t*, double cx, double cy)>;
+  // Draws `fn` (a picture of natural size pw x ph) scaled by s, centred on (cx, cy).
+  auto scaled = [](double pw, double ph, double s, std::function<void(cairo_t*, double, double)> fn) -> Item {
+    return [pw, ph, s, fn](cairo_t* cr, double cx, double cy) {
+      cairo_save(cr);
+      cairo_translate(cr, cx - pw * s / 2, cy - ph * s / 2);
+      cairo_scale(cr, s, s);
+      fn(cr, pw, ph);
+      cairo_restore(cr);
+    };
+  };
+  const std::vector<std::pair<std::string, Item>> kIcons = {
+      {"rice",
+       [](cairo_t* cr, double x, double y) {
+         ellipsePath(cr, x, y + 6, 20, 10);
+         fillShape(cr, kLacquerRim, 1.6);
+         riceMound(cr, x, y + 2, 16, 10);
+       }},
+      {"tuna", [](cairo_t* cr, double x, double y) { tunaPair(cr, x, y, 1.7); }},
+      {"cooker", scaled(88, 96, 0.42, [](cairo_t* cr, double w, double h) { riceCooker(cr, w, h, 2); })},
+      {"water", scaled(24, 40, 0.9, [](cairo_t* cr, double w, double h) { drinkCup(cr, w, h, false); })},
+      {"tables",
+       [](cairo_t* cr, double x, double y) {
+         roundedRectPath(cr, x - 24, y + 4, 14, 10, 3);
+         fillShape(cr, {0.30, 0.45, 0.70}, 1.4);
+         roundedRectPath(cr, x + 10, y + 4, 14, 10, 3);
+         fillShape(cr, {0.30, 0.45, 0.70}, 1.4);
+         roundedRectPath(cr, x - 16, y - 4, 32, 8, 3);
+         fillShape(cr, kPine, 1.6);
+         roundedRectPath(cr, x - 13, y + 4, 4, 10, 1);
+         fillShape(cr, darker(kPine, 0.35), 1.2);
+         roundedRectPath(cr, x + 9, y + 4, 4, 10, 1);
+         fillShape(cr, darker(kPine, 0.35), 1.2);
+         ellipsePath(cr, x, y - 12, 6, 6);
+         fillShape(cr, gold, 1.4);
+       }},
+      {"salmon", [](cairo_t* cr, double x, double y) { salmonPair(cr, x, y, 1.7); }},
+      {"sauce", scaled(26, 44, 0.8, [](cairo_t* cr, double w, double h) { sauceBottle(cr, w, h, 22, 42, 0); })},
+      {"soda", scaled(26, 40, 0.9, [](cairo_t* cr, double w, double h) { drinkCup(cr, w, h, true); })},
+  };
+  for (const auto& [key, draw] : kIcons) {
+    const Item item = draw;
+    addRecipe({"art/upgrade6_" + key + ".png", 63, 45, "upgrades", [item](cairo_t* cr, double w, double h) {
+                 upgradeTile(cr, w, h);
+                 item(cr, w / 2, h / 2);
+               }});
+  }
+}
+
+}  // namespace
+}  // namespace artgen
