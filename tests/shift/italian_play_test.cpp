@@ -2,6 +2,7 @@
 // from the saved profile and the console.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -313,9 +314,9 @@ TEST(ItalianUpgrades, TablesRaiseEveryTip) {
 namespace shifttest::italian {
 namespace {
 
-// The bot on every level at the upgrades it assumes, for a report of the stars (not run by
-// default: --gtest_also_run_disabled_tests).
-TEST(ItalianBot, DISABLED_EveryLevelEarnsAStar) {
+// The bot on every level at the upgrades it assumes: every customer served and a star on each.
+// It prints the stars per level.
+TEST(ItalianBot, EveryLevelEarnsAStar) {
   for (int level = 1; level <= 30; ++level) {
     const std::string dir = freshProfile("level" + std::to_string(level), level - 1, botUpgrades(level));
     RunResult r = playItalian(dir, levelBot(level, botUpgrades(level)), level, static_cast<unsigned>(level));
@@ -325,6 +326,7 @@ TEST(ItalianBot, DISABLED_EveryLevelEarnsAStar) {
                 num(rec, "totalHappyCust"), num(rec, "totalHappyCust") + num(rec, "totalLostCust"),
                 num(rec, "totalCash"));
     EXPECT_GE(starsOf(rec, level), 1) << "level " << level;
+    EXPECT_EQ(num(rec, "totalLostCust"), 0) << "level " << level;
   }
 }
 
