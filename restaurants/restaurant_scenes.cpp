@@ -16,6 +16,8 @@
 #include "restaurants/bakery/bakery_kitchen.h"
 #include "restaurants/burger/burger_data.h"
 #include "restaurants/burger/burger_kitchen.h"
+#include "restaurants/italian/italian_data.h"
+#include "restaurants/italian/italian_kitchen.h"
 #include "restaurants/restaurants.h"
 #include "restaurants/seafood/seafood_data.h"
 #include "restaurants/seafood/seafood_kitchen.h"
@@ -97,6 +99,7 @@ void registerRestaurantScene(const std::string& name, const RestaurantData& data
 
 void registerRestaurantScenes() {
   registerRestaurantScene("game_station_1", burgerData(), &makeBurgerKitchen);
+  registerRestaurantScene("game_station_2", italianData(), &makeItalianKitchen);
   registerRestaurantScene("game_station_4", bakeryData(), &makeBakeryKitchen);
   registerRestaurantScene("game_station_5", seafoodData(), &makeSeafoodKitchen);
   registerRestaurantScene("game_station_6", sportsData(), &makeSportsKitchen);

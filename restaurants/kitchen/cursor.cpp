@@ -9,7 +9,7 @@ Cursor::Cursor(pv::Ref<pv::DisplayObject> image, CursorSpec spec)
   image_->isVisible = false;
   image_->isHitTestable = true;
   DragHooks hooks;
-  // The hooks hold the flag and the spec's hooks by value, not this handle.
+  // The hooks hold the flag and the CursorSpec's hooks by value, not this handle.
   std::shared_ptr<bool> enabled = enabled_;
   pv::Ref<pv::DisplayObject> img = image_;
   hooks.onPress = [enabled, img, accept = spec_.acceptPress, sound = spec_.pressSound,

@@ -41,7 +41,7 @@ struct CursorSpec {
 // A cursor on the drag object. Press (enabled, accepted): the cursor shows, plays its sound, comes
 // to the front of its own layer (it stays there after the release), takes the touch and jumps under
 // the finger by its grip. No trash feedback. Release or cancel: onDrop, then home, hidden.
-// Disabled: every phase is swallowed or passed, as the spec says. Built disabled.
+// Disabled: every phase is swallowed or passed, as CursorSpec::passWhenDisabled chooses. Built disabled.
 class Cursor {
  public:
   // `image` must already be placed (its home) in its layer; the cursor hides it and marks it

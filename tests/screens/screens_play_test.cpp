@@ -48,21 +48,41 @@ TEST_F(Game, ReplayFromTheChooserOverTheFinishedRestaurantRunsAFreshShift) {
   EXPECT_EQ(save()["resto"][0]["totalLostCust"].get<int>() + save()["resto"][0]["totalHappyCust"].get<int>(), 10);
 }
 
-TEST_F(Game, ALockedLevelAndAnUnbuiltRestaurantStartNothing) {
+// Every restaurant is built now, so only a locked level is left to start nothing.
+TEST_F(Game, ALockedLevelStartsNothing) {
   newProfile();
   // Level 2 is locked on a new profile.
   auto r = run(std::string(play::kToChooser) + tap(160, 105) + wait(1000));
+  ASSERT_EQ(r.status, 0) << r.console;
   EXPECT_FALSE(r.has("TIMEND"));
-  // The italian restaurant is open on the map once the burger restaurant is finished, but its
-  // scene is not built: its level button writes a line and the chooser stays.
+  EXPECT_FALSE(r.has("start game"));
+}
+
+TEST_F(Game, TheFinishedBurgerOpensTheItalianWhoseChooserAndShopAct) {
+  newProfile();
   json resto = save()["resto"];
+  resto[0]["maxLevelReached"] = 29;
+  edit({{"resto", resto}});
+  // One level short of finished, the italian area is closed: a tap on it opens no card.
+  const std::string italianLevel1 = wait(1000) + tap(274, 66) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105);
+  auto r = run(italianLevel1 + wait(500));
+  ASSERT_EQ(r.status, 0) << r.console;
+  EXPECT_FALSE(r.has("start game"));
   resto[0]["maxLevelReached"] = 30;
   edit({{"resto", resto}});
-  r = run(wait(1000) + tap(274, 66) + wait(600) + tap(240, 275) + wait(1000) + tap(80, 105) + wait(500) + tap(80, 105) +
-          wait(500));
+  // Cheese bought in the italian shop (row 2), then level 1 from its chooser, left unattended.
+  r = run(wait(1000) + tap(274, 66) + wait(600) + tap(240, 275) + wait(1000) + tap(240, 275) + wait(600) + buyRow(2) +
+          tap(450, 22) + wait(1000) + tap(80, 105) + wait(80000));
   ASSERT_EQ(r.status, 0) << r.console;
-  EXPECT_EQ(r.count("game_station_2 is not built yet"), 2);
-  EXPECT_EQ(save()["player.achievements"]["comp_burger"]["progress"], 1);
+  EXPECT_EQ(r.count("start game"), 1);
+  EXPECT_EQ(r.count("checkEndLevel"), 1);
+  json s = save();
+  EXPECT_EQ(s["player.upgrades"]["resto2"]["cheese"], 2);
+  EXPECT_EQ(s["player.totalcash"], 300);
+  // The shift was the italian's: booked into its record, none of the burger's.
+  EXPECT_EQ(s["resto"][1]["totalLostCust"].get<int>() + s["resto"][1]["totalHappyCust"].get<int>(), 5);
+  EXPECT_TRUE(s["resto"][1]["level"].contains("1"));
+  EXPECT_EQ(s["player.achievements"]["firstUp"]["progress"], 0) << "only the burger's shop counts";
 }
 
 // The seafood restaurant opens on the map once the bakery is finished, and its level chooser enters

@@ -302,7 +302,8 @@ TEST(ShiftPlay, StartLevelTakesARestaurantAndALevel) {
       {"--start-level 1 31", 2, "pantovia: --start-level: level must be 1 to 30, got '31'"},
       {"--start-level 1", 2, "pantovia: --start-level needs RESTAURANT LEVEL"},
       {"--start-level 1 x", 2, "pantovia: --start-level: level must be 1 to 30, got 'x'"},
-      {"--start-level 2 5", 0, "Restaurant scene game_station_2 is not built yet; level 5 not started"},
+      {"--start-level 2 5", 0, "start game"},
+      {"--start-level 7 5", 0, "start game"},
       {"--start-level 1 7", 0, "start game"},
   };
   const std::string dir = freshDir("save");

@@ -1,6 +1,7 @@
 // Random play: shifts of random levels with random upgrades and progress, random taps, drags and
-// presses at random times, in the burger restaurant, the sports bar, the bakery and the two seafood
-// restaurants. The program must finish every shift cleanly and its books must agree.
+// presses at random times, in the burger restaurant, the italian restaurant, the sports bar, the
+// bakery and the two seafood restaurants. The program must finish every shift cleanly and its books
+// must agree.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -11,7 +12,9 @@
 #include "bakery_places.h"
 #include "burger_places.h"
 #include "core/globals.h"
+#include "italian_places.h"
 #include "restaurants/bakery/bakery_data.h"
+#include "restaurants/italian/italian_data.h"
 #include "restaurants/seafood/seafood_data.h"
 #include "restaurants/seafood2/seafood2_data.h"
 #include "restaurants/sports/sports_data.h"
@@ -182,6 +185,102 @@ TEST(ShiftRandom, RandomPlayKeepsTheBooksStraight) {
     EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
     EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
     EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
+  }
+}
+
+// The italian kitchen played at random: bins, cursors, the oven, parking, dispensers, serving and
+// trashing at random times, at random levels, upgrades and progress.
+TEST(ShiftRandom, RandomItalianPlayKeepsTheBooksStraight) {
+  namespace it = italian;
+  const char* kItems[] = {"dough",   "meatsauce", "coffee", "coffeedispenser", "ham", "cheese",
+                          "veggies", "tables",    "oven"};
+  const Point kCursors[] = {it::kSauce, it::kVeggies, it::kHam, it::kCheese, it::kSpaghettiSauce};
+  const Point kPlates[] = {it::kPizza1, it::kPizza2, it::kSauceAnyPlate, it::kSpaghetti1, it::kSpaghetti2};
+  const Point kDispensers[] = {{17, it::kDispenserY},
+                               {38, it::kDispenserY},
+                               {59, it::kDispenserY},
+                               {80, it::kDispenserY},
+                               {101, it::kDispenserY}};
+  const Point kServed[] = {it::kPizza1,     it::kPizza2,    it::kOvenPizza, it::kSpaghetti1,
+                           it::kSpaghetti2, kDispensers[0], kDispensers[2], kDispensers[4]};
+  const Point kDrops[] = {it::kOven,           it::kPark1,          it::kPark2,         it::kTrash,
+                          kMiddleLineZones[0], kMiddleLineZones[1], kMiddleLineZones[2]};
+  std::mt19937 rng(20270104);
+  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  auto pick = [&](const auto& list) {
+    return list[static_cast<size_t>(upTo(0, static_cast<int>(std::size(list)) - 1))];
+  };
+  // Below the HUD row, as in the burger's random play.
+  auto anywhere = [&]() -> Point { return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))}; };
+  const int kShifts = 10;
+  for (int shift = 0; shift < kShifts; ++shift) {
+    const int level = upTo(1, 30);
+    Profile p;
+    p.restaurant = 2;
+    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
+    p.maxLevelReached = upTo(0, 30);
+    p.playerLevel = upTo(1, 12);
+    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
+    const std::string dir = freshDir("shift" + std::to_string(shift));
+    seedProfile(dir, p);
+
+    Script s;
+    long t = 0;
+    while (t < 200000) {
+      switch (upTo(0, 11)) {
+        case 0:
+        case 1: {
+          const long w = upTo(20, 2500);
+          s.wait(w);
+          t += w;
+          break;
+        }
+        case 2:
+          s.tap(anywhere());
+          break;
+        case 3: {
+          const long ms = upTo(0, 400);
+          s.drag(anywhere(), anywhere(), ms);
+          t += ms;
+          break;
+        }
+        case 4: {
+          // A press held across time, the finger wandering.
+          const Point a = upTo(0, 1) ? pick(kServed) : pick(kCursors), b = pick(kDrops);
+          const long w = upTo(0, 3000);
+          s.line("press " + std::to_string(a.x) + " " + std::to_string(a.y)).wait(w);
+          s.line("move " + std::to_string(b.x) + " " + std::to_string(b.y));
+          s.line(std::string(upTo(0, 4) ? "release " : "cancel ") + std::to_string(b.x) + " " + std::to_string(b.y));
+          t += w;
+          break;
+        }
+        // The rest play like a hurried cook.
+        case 5:
+          s.tap(upTo(0, 2) ? (upTo(0, 1) ? it::kDough : it::kPasta) : pick(kDispensers));
+          break;
+        case 6:
+        case 7:
+          s.drag(pick(kCursors), pick(kPlates), 60);
+          t += 60;
+          break;
+        case 8:
+          s.drag(upTo(0, 1) ? it::kPizza1 : it::kPizza2, it::kOven, 60);
+          t += 60;
+          break;
+        case 9:
+          s.drag(pick(kServed), pick(kDrops), 60);
+          t += 60;
+          break;
+        case 10:
+          s.tap(pick(it::kCash));
+          break;
+        default:
+          s.drag(pick(kServed), it::kTrash, 60);
+          t += 60;
+      }
+    }
+    SCOPED_TRACE("shift " + std::to_string(shift) + " level " + std::to_string(level));
+    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1), game::italianData().level(level).customers());
   }
 }
 

@@ -1,14 +1,12 @@
-// The italian restaurant's kitchen: background, tables, counter, the two-half
-// base bin, every raw and baked pizza (the baked ones are also the order
-// icons), spaghetti plates, toppings with their cursors, the spaghetti sauce
-// pot, the oven in its five layers, the coffee dispensers and cup, and the
-// trash bin.
+// The italian restaurant's kitchen: background, tables, counter, the two-half base bin, every raw
+// and baked pizza (the baked ones are also the order icons), spaghetti plates, toppings with their
+// cursors, the spaghetti sauce pot, the oven in its five layers, the coffee dispensers and cup, and
+// the trash bin.
 //
-// Sizes follow the kitchen's layout: the oven's body keeps below the third cash
-// payment, the dispensers fit three side by side 42 apart, the sauce and
-// veggies cursors overlap a little (the one dragged last takes the touch), and
-// every pizza fits the oven's mouth. The oven and coffee pictures are shared
-// with the bakery, so their names and sizes stay as they are.
+// Sizes follow the kitchen's layout: the oven's body keeps below the third cash payment, the
+// dispensers fit three side by side 42 apart, the sauce and veggies cursors overlap a little (the
+// one dragged last takes the touch), and every pizza fits the oven's mouth. The oven and coffee
+// pictures are shared with the bakery, so their names and sizes stay as they are.
 
 #include <cmath>
 #include <string>
@@ -40,32 +38,23 @@ const Rgb kWood{0.70, 0.45, 0.25};
 const Rgb kCoffee{0.42, 0.24, 0.12};
 const Rgb kOvenRed{0.72, 0.16, 0.14};
 
-void label(cairo_t *cr, const std::string &text, double cx, double cy,
-           double size) {
+void label(cairo_t *cr, const std::string &text, double cx, double cy, double size) {
   drawText(cr, text, cx, cy, size, white, 2.0, outline);
 }
 
-// Fixed scatter points inside a unit disc, so every pizza lays its toppings the
-// same way.
+// Fixed scatter points inside a unit disc, so every pizza lays its toppings the same way.
 struct Spot {
   double x, y, a;
 };
-const Spot kHamSpots[] = {{-0.52, -0.18, 0.3}, {0.05, -0.45, -0.4},
-                          {0.50, -0.08, 0.8},  {-0.20, 0.38, -0.2},
-                          {0.34, 0.42, 0.5},   {-0.02, 0.02, 1.1}};
-const Spot kPepperSpots[] = {{-0.30, -0.40, 0.0},
-                             {0.38, -0.36, 1.2},
-                             {-0.58, 0.18, 2.0},
-                             {0.60, 0.20, 0.6},
-                             {0.10, 0.50, 2.6}};
-const Spot kOliveSpots[] = {
-    {-0.08, -0.22, 0}, {0.20, 0.16, 0}, {-0.38, 0.44, 0}, {0.70, -0.10, 0}};
+const Spot kHamSpots[] = {{-0.52, -0.18, 0.3}, {0.05, -0.45, -0.4}, {0.50, -0.08, 0.8},
+                          {-0.20, 0.38, -0.2}, {0.34, 0.42, 0.5},   {-0.02, 0.02, 1.1}};
+const Spot kPepperSpots[] = {
+    {-0.30, -0.40, 0.0}, {0.38, -0.36, 1.2}, {-0.58, 0.18, 2.0}, {0.60, 0.20, 0.6}, {0.10, 0.50, 2.6}};
+const Spot kOliveSpots[] = {{-0.08, -0.22, 0}, {0.20, 0.16, 0}, {-0.38, 0.44, 0}, {0.70, -0.10, 0}};
 
-// A pizza seen at a slant (an ellipse). Raw pizzas have a pale crust and
-// shredded cheese; baked ones a golden crust, melted cheese and a few browned
-// spots, so raw and baked tell apart at once.
-void pizza(cairo_t *cr, double w, double h, bool sauce, bool ham, bool veggies,
-           bool cheese, bool baked) {
+// A pizza seen at a slant (an ellipse). Raw pizzas have a pale crust and shredded cheese; baked
+// ones a golden crust, melted cheese and a few browned spots, so raw and baked tell apart at once.
+void pizza(cairo_t *cr, double w, double h, bool sauce, bool ham, bool veggies, bool cheese, bool baked) {
   const double cx = w / 2, cy = h / 2, rx = w / 2 - 2, ry = h / 2 - 2;
   ellipsePath(cr, cx, cy + 1.2, rx, ry);
   cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
@@ -77,8 +66,7 @@ void pizza(cairo_t *cr, double w, double h, bool sauce, bool ham, bool veggies,
     // Browned bubbles on the rim.
     for (int i = 0; i < 7; ++i) {
       const double a = i * 0.9 + 0.3;
-      ellipsePath(cr, cx + std::cos(a) * rx * 0.9, cy + std::sin(a) * ry * 0.88,
-                  1.6, 1.0);
+      ellipsePath(cr, cx + std::cos(a) * rx * 0.9, cy + std::sin(a) * ry * 0.88, 1.6, 1.0);
       setColor(cr, darker(kCrust, 0.35));
       cairo_fill(cr);
     }
@@ -93,8 +81,7 @@ void pizza(cairo_t *cr, double w, double h, bool sauce, bool ham, bool veggies,
     for (int i = 0; i <= 16; ++i) {
       const double a = i * 2 * M_PI / 16;
       const double r = (i % 2) ? 0.95 : 0.82;
-      const double px = cx + std::cos(a) * ix * r,
-                   py = cy + std::sin(a) * iy * r;
+      const double px = cx + std::cos(a) * ix * r, py = cy + std::sin(a) * iy * r;
       if (i == 0)
         cairo_move_to(cr, px, py);
       else
@@ -104,8 +91,7 @@ void pizza(cairo_t *cr, double w, double h, bool sauce, bool ham, bool veggies,
     setColor(cr, kCheeseMelt);
     cairo_fill(cr);
     for (int i = 0; i < 5; ++i) {
-      ellipsePath(cr, cx + (i - 2) * ix * 0.32,
-                  cy + ((i % 2) ? 0.3 : -0.35) * iy, 2.0, 1.2);
+      ellipsePath(cr, cx + (i - 2) * ix * 0.32, cy + ((i % 2) ? 0.3 : -0.35) * iy, 2.0, 1.2);
       setColor(cr, darker(kCheeseMelt, 0.25));
       cairo_fill(cr);
     }
@@ -145,11 +131,9 @@ void pizza(cairo_t *cr, double w, double h, bool sauce, bool ham, bool veggies,
     for (int i = 0; i < 22; ++i) {
       const double a = i * 2.4;
       const double r = 0.15 + 0.8 * ((i * 37) % 11) / 10.0;
-      const double px = cx + std::cos(a) * ix * r * 0.9,
-                   py = cy + std::sin(a) * iy * r * 0.9;
+      const double px = cx + std::cos(a) * ix * r * 0.9, py = cy + std::sin(a) * iy * r * 0.9;
       const double d = (i % 3) - 1;
-      strokeLine(cr, px - 1.8, py - d * 0.8, px + 1.8, py + d * 0.8, 1.5,
-                 kCheeseRaw);
+      strokeLine(cr, px - 1.8, py - d * 0.8, px + 1.8, py + d * 0.8, 1.5, kCheeseRaw);
     }
   }
   if (baked) {
@@ -187,8 +171,7 @@ void spaghettiDish(cairo_t *cr, double w, double h, bool sauced) {
     for (int i = 0; i <= 12; ++i) {
       const double a = i * 2 * M_PI / 12;
       const double r = (i % 2) ? 1.0 : 0.78;
-      const double px = cx + std::cos(a) * w * 0.19 * r,
-                   py = cy - 5 + std::sin(a) * h * 0.19 * r;
+      const double px = cx + std::cos(a) * w * 0.19 * r, py = cy - 5 + std::sin(a) * h * 0.19 * r;
       if (i == 0)
         cairo_move_to(cr, px, py);
       else
@@ -197,8 +180,7 @@ void spaghettiDish(cairo_t *cr, double w, double h, bool sauced) {
     cairo_close_path(cr);
     fillShape(cr, kMeatSauce, 1.2, false);
     for (int i = 0; i < 4; ++i) {
-      ellipsePath(cr, cx - 5 + i * 3.4, cy - 5 + ((i % 2) ? 1.5 : -1.5), 1.5,
-                  1.2);
+      ellipsePath(cr, cx - 5 + i * 3.4, cy - 5 + ((i % 2) ? 1.5 : -1.5), 1.5, 1.2);
       setColor(cr, darker(kMeatSauce, 0.3));
       cairo_fill(cr);
     }
@@ -225,8 +207,7 @@ void doughBalls(cairo_t *cr, double x0, double x1, double y) {
 
 void pastaBundles(cairo_t *cr, double x0, double x1, double y) {
   for (double x = x0; x + 10 <= x1; x += 12) {
-    for (int i = 0; i < 5; ++i)
-      strokeLine(cr, x + 1 + i * 2, y - 8, x + 3 + i * 1.2, y + 9, 1.4, kPasta);
+    for (int i = 0; i < 5; ++i) strokeLine(cr, x + 1 + i * 2, y - 8, x + 3 + i * 1.2, y + 9, 1.4, kPasta);
     roundedRectPath(cr, x, y - 1, 12, 3.5, 1.5);
     fillShape(cr, kItalyGreen, 0.8, false);
   }
@@ -243,9 +224,7 @@ void trashBin(cairo_t *cr, double w, double h, bool open) {
   cairo_line_to(cr, 9, h - 3);
   cairo_close_path(cr);
   fillShape(cr, body, 2.2);
-  for (int i = 1; i < 4; ++i)
-    strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2,
-               darker(body, 0.3));
+  for (int i = 1; i < 4; ++i) strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2, darker(body, 0.3));
   if (open) {
     cairo_save(cr);
     cairo_translate(cr, 6, bodyTop);
@@ -263,16 +242,13 @@ void trashBin(cairo_t *cr, double w, double h, bool open) {
   }
 }
 
-// The oven's picture frame: 88 x 110, centred on the oven's place. Its body
-// keeps to the lower part (from y 42), so the cash payment left at the third
-// position above it stays in sight; the mouth holds a pizza or cake 56 x 30
-// centred at (37, 70).
+// The oven's picture frame: 88 x 110, centred on the oven's place. Its body keeps to the lower part
+// (from y 42), so the cash payment left at the third position above it stays in sight; the mouth
+// holds a pizza or cake 56 x 30 centred at (37, 70).
 constexpr double kOvenTop = 42, kOvenBottom = 106;
-constexpr double kMouthX = 5, kMouthY = 51, kMouthW = 64, kMouthH = 38;
+constexpr double kMouthX = 3, kMouthY = 50, kMouthW = 70, kMouthH = 41;
 
-void ovenBodyPath(cairo_t *cr) {
-  roundedRectPath(cr, 2, kOvenTop, 84, kOvenBottom - kOvenTop, 6);
-}
+void ovenBodyPath(cairo_t *cr) { roundedRectPath(cr, 2, kOvenTop, 84, kOvenBottom - kOvenTop, 6); }
 
 void ovenBack(cairo_t *cr) {
   shadow(cr, 44, kOvenBottom + 1, 40, 3);
@@ -287,25 +263,22 @@ void ovenBack(cairo_t *cr) {
 }
 
 void ovenGlow(cairo_t *cr) {
-  cairo_pattern_t *g = cairo_pattern_create_radial(
-      kMouthX + kMouthW / 2, kMouthY + kMouthH / 2, 2, kMouthX + kMouthW / 2,
-      kMouthY + kMouthH / 2, kMouthW / 2);
-  cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.85, 0.35, 0.95);
-  cairo_pattern_add_color_stop_rgba(g, 0.6, 1.0, 0.50, 0.10, 0.85);
-  cairo_pattern_add_color_stop_rgba(g, 1, 0.85, 0.20, 0.05, 0.7);
+  cairo_pattern_t *g = cairo_pattern_create_radial(kMouthX + kMouthW / 2, kMouthY + kMouthH / 2, 2,
+                                                   kMouthX + kMouthW / 2, kMouthY + kMouthH / 2, kMouthW / 2);
+  cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.95, 0.55, 1.0);
+  cairo_pattern_add_color_stop_rgba(g, 0.6, 1.0, 0.62, 0.12, 1.0);
+  cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.36, 0.06, 1.0);
   roundedRectPath(cr, kMouthX + 1, kMouthY + 1, kMouthW - 2, kMouthH - 2, 4);
   cairo_set_source(cr, g);
   cairo_fill(cr);
   cairo_pattern_destroy(g);
   // Glowing elements at the top of the chamber.
   for (int i = 0; i < 3; ++i)
-    strokeLine(cr, kMouthX + 8 + i * 18, kMouthY + 4, kMouthX + 20 + i * 18,
-               kMouthY + 4, 2.2, {1.0, 0.35, 0.10});
+    strokeLine(cr, kMouthX + 8 + i * 18, kMouthY + 4, kMouthX + 20 + i * 18, kMouthY + 4, 2.2, {1.0, 0.35, 0.10});
 }
 
 void ovenFront(cairo_t *cr) {
-  // The facade around the mouth (drawn with the mouth cut out, so what bakes
-  // inside shows).
+  // The facade around the mouth (drawn with the mouth cut out, so what bakes inside shows).
   cairo_save(cr);
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
   ovenBodyPath(cr);
@@ -322,16 +295,15 @@ void ovenFront(cairo_t *cr) {
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
   // The crown trim and the oven's name.
-  roundedRectPath(cr, 4, kOvenTop + 1, 80, 7, 3);
+  roundedRectPath(cr, 4, kOvenTop + 1, 80, 5, 2.5);
   fillShape(cr, kSteel, 1.2, false);
   // The control column: two knobs and the heat lamp.
   for (int i = 0; i < 2; ++i) {
-    ellipsePath(cr, 78, kMouthY + 9 + i * 13, 4.2, 4.2);
+    ellipsePath(cr, 80, kMouthY + 9 + i * 13, 3.8, 3.8);
     fillShape(cr, kSteel, 1.3);
-    strokeLine(cr, 78, kMouthY + 9 + i * 13, 78, kMouthY + 6 + i * 13, 1.3,
-               outline);
+    strokeLine(cr, 80, kMouthY + 9 + i * 13, 80, kMouthY + 6 + i * 13, 1.3, outline);
   }
-  ellipsePath(cr, 78, kMouthY + 34, 2.4, 2.4);
+  ellipsePath(cr, 80, kMouthY + 34, 2.4, 2.4);
   fillShape(cr, yellow, 1.0, false);
   // The plinth and feet.
   roundedRectPath(cr, 4, kOvenBottom - 14, 80, 10, 3);
@@ -345,15 +317,13 @@ void ovenFront(cairo_t *cr) {
 void ovenDoorClosed(cairo_t *cr) {
   // A glass door over the mouth: tinted, so the pizza shows through it.
   roundedRectPath(cr, kMouthX - 1, kMouthY - 1, kMouthW + 2, kMouthH + 2, 5);
-  cairo_set_source_rgba(cr, 0.55, 0.78, 0.92, 0.30);
+  cairo_set_source_rgba(cr, 0.55, 0.78, 0.92, 0.16);
   cairo_fill_preserve(cr);
   setColor(cr, darkGrey);
   cairo_set_line_width(cr, 3.0);
   cairo_stroke(cr);
-  strokeLine(cr, kMouthX + 8, kMouthY + 6, kMouthX + 20, kMouthY + 4, 1.6,
-             {1, 1, 1});
-  strokeLine(cr, kMouthX + 6, kMouthY + 12, kMouthX + 12, kMouthY + 11, 1.4,
-             {1, 1, 1});
+  strokeLine(cr, kMouthX + 8, kMouthY + 6, kMouthX + 20, kMouthY + 4, 1.6, {1, 1, 1});
+  strokeLine(cr, kMouthX + 6, kMouthY + 12, kMouthX + 12, kMouthY + 11, 1.4, {1, 1, 1});
   // The handle across the top of the door.
   roundedRectPath(cr, kMouthX + 14, kMouthY - 4, kMouthW - 28, 5, 2.5);
   fillShape(cr, kSteel, 1.4);
@@ -387,10 +357,8 @@ void coffeeCup(cairo_t *cr, double cx, double cy, double s, bool steam) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - 9 * s, cy - 4 * s);
   cairo_line_to(cr, cx + 9 * s, cy - 4 * s);
-  cairo_curve_to(cr, cx + 9 * s, cy + 5 * s, cx + 5 * s, cy + 8 * s, cx,
-                 cy + 8 * s);
-  cairo_curve_to(cr, cx - 5 * s, cy + 8 * s, cx - 9 * s, cy + 5 * s, cx - 9 * s,
-                 cy - 4 * s);
+  cairo_curve_to(cr, cx + 9 * s, cy + 5 * s, cx + 5 * s, cy + 8 * s, cx, cy + 8 * s);
+  cairo_curve_to(cr, cx - 5 * s, cy + 8 * s, cx - 9 * s, cy + 5 * s, cx - 9 * s, cy - 4 * s);
   cairo_close_path(cr);
   fillShape(cr, white, 1.4 * s + 0.2);
   // Handle.
@@ -410,10 +378,8 @@ void coffeeCup(cairo_t *cr, double cx, double cy, double s, bool steam) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - 9 * s, cy - 4 * s);
   cairo_line_to(cr, cx + 9 * s, cy - 4 * s);
-  cairo_curve_to(cr, cx + 9 * s, cy + 5 * s, cx + 5 * s, cy + 8 * s, cx,
-                 cy + 8 * s);
-  cairo_curve_to(cr, cx - 5 * s, cy + 8 * s, cx - 9 * s, cy + 5 * s, cx - 9 * s,
-                 cy - 4 * s);
+  cairo_curve_to(cr, cx + 9 * s, cy + 5 * s, cx + 5 * s, cy + 8 * s, cx, cy + 8 * s);
+  cairo_curve_to(cr, cx - 5 * s, cy + 8 * s, cx - 9 * s, cy + 5 * s, cx - 9 * s, cy - 4 * s);
   setColor(cr, red);
   cairo_fill(cr);
   cairo_restore(cr);
@@ -427,16 +393,15 @@ void coffeeCup(cairo_t *cr, double cx, double cy, double s, bool steam) {
       const double x = cx - 3 * s + i * 6 * s;
       cairo_new_path(cr);
       cairo_move_to(cr, x, cy - 7 * s);
-      cairo_curve_to(cr, x - 3 * s, cy - 10 * s, x + 3 * s, cy - 12 * s, x,
-                     cy - 15 * s);
+      cairo_curve_to(cr, x - 3 * s, cy - 10 * s, x + 3 * s, cy - 12 * s, x, cy - 15 * s);
       setColor(cr, white, 0.85);
       cairo_set_line_width(cr, 1.4 * s);
       cairo_stroke(cr);
     }
 }
 
-// The coffee dispenser, 34 x 60: a bean hopper on a red espresso machine, the
-// spout over a cup stand. `state` 0 empty, 1 brewing, 2 a coffee is ready.
+// The coffee dispenser, 34 x 60: a bean hopper on a red espresso machine, the spout over a cup
+// stand. `state` 0 empty, 1 brewing, 2 a coffee is ready.
 void coffeeDispenser(cairo_t *cr, double w, double h, int state) {
   shadow(cr, w / 2, h - 2, w * 0.45, 2.5);
   // Bean hopper.
@@ -476,11 +441,7 @@ void coffeeDispenser(cairo_t *cr, double w, double h, int state) {
 
 // A topping held in the fingers, centred so its middle is the drop point.
 void hamPieces(cairo_t *cr, double cx, double cy, double s) {
-  const Spot spots[] = {{-0.5, -0.2, 0.4},
-                        {0.4, -0.35, -0.3},
-                        {0.1, 0.35, 0.9},
-                        {-0.25, 0.1, -0.6},
-                        {0.55, 0.25, 0.2}};
+  const Spot spots[] = {{-0.5, -0.2, 0.4}, {0.4, -0.35, -0.3}, {0.1, 0.35, 0.9}, {-0.25, 0.1, -0.6}, {0.55, 0.25, 0.2}};
   for (const Spot &p : spots) {
     cairo_save(cr);
     cairo_translate(cr, cx + p.x * 12 * s, cy + p.y * 10 * s);
@@ -493,10 +454,7 @@ void hamPieces(cairo_t *cr, double cx, double cy, double s) {
 }
 
 void veggiePieces(cairo_t *cr, double cx, double cy, double s) {
-  const Spot rings[] = {{-0.45, -0.25, 0.2},
-                        {0.35, -0.3, 1.6},
-                        {0.0, 0.35, 3.0},
-                        {0.55, 0.35, 2.2}};
+  const Spot rings[] = {{-0.45, -0.25, 0.2}, {0.35, -0.3, 1.6}, {0.0, 0.35, 3.0}, {0.55, 0.35, 2.2}};
   for (const Spot &p : rings) {
     const double x = cx + p.x * 12 * s, y = cy + p.y * 10 * s;
     cairo_new_path(cr);
@@ -523,23 +481,18 @@ void veggiePieces(cairo_t *cr, double cx, double cy, double s) {
 void cheesePile(cairo_t *cr, double cx, double cy, double s) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - 14 * s, cy + 6 * s);
-  cairo_curve_to(cr, cx - 10 * s, cy - 8 * s, cx + 10 * s, cy - 8 * s,
-                 cx + 14 * s, cy + 6 * s);
+  cairo_curve_to(cr, cx - 10 * s, cy - 8 * s, cx + 10 * s, cy - 8 * s, cx + 14 * s, cy + 6 * s);
   cairo_close_path(cr);
   fillShape(cr, kCheeseRaw, 1.2);
   for (int i = 0; i < 14; ++i) {
-    const double x = cx + ((i * 7) % 22 - 11) * s,
-                 y = cy + ((i * 5) % 11 - 4) * s;
+    const double x = cx + ((i * 7) % 22 - 11) * s, y = cy + ((i * 5) % 11 - 4) * s;
     const double d = (i % 3) - 1;
-    strokeLine(cr, x - 2.2 * s, y - d * s, x + 2.2 * s, y + d * s, 1.2,
-               darker(kCheeseRaw, 0.18));
+    strokeLine(cr, x - 2.2 * s, y - d * s, x + 2.2 * s, y + d * s, 1.2, darker(kCheeseRaw, 0.18));
   }
 }
 
-// A ladle: its handle from (hx, hy) to the bowl at (bx, by), the bowl full of
-// `sauce`.
-void ladle(cairo_t *cr, double hx, double hy, double bx, double by, double r,
-           const Rgb &sauce) {
+// A ladle: its handle from (hx, hy) to the bowl at (bx, by), the bowl full of `sauce`.
+void ladle(cairo_t *cr, double hx, double hy, double bx, double by, double r, const Rgb &sauce) {
   strokeLine(cr, hx, hy, bx, by, 4.2, outline);
   strokeLine(cr, hx, hy, bx, by, 2.4, kSteel);
   ellipsePath(cr, bx, by, r, r * 0.8);
@@ -549,97 +502,90 @@ void ladle(cairo_t *cr, double hx, double hy, double bx, double by, double r,
 }
 
 ARTGEN_RECIPES {
-  // Background: a trattoria's warm plaster wall with arched windows, a tiled
-  // band and a terracotta floor, a little larger than the content area so
-  // screens of other proportions see no edge.
-  addRecipe(
-      {"art/Resto_2_BG.png", 570, 380, "italian",
-       [](cairo_t *cr, double w, double h) {
-         cairo_rectangle(cr, 0, 0, w, h);
-         setColor(cr, {0.99, 0.90, 0.72});
-         cairo_fill(cr);
-         // Exposed bricks here and there on the plaster.
-         for (int i = 0; i < 9; ++i) {
-           const double bx = 20 + (i * 67) % 540, by = 120 + (i * 29) % 40;
-           roundedRectPath(cr, bx, by, 22, 9, 2);
-           setColor(cr, lighter(kTerracotta, 0.2), 0.7);
-           cairo_fill(cr);
-         }
-         // Arched windows over a hilly landscape.
-         for (int i = 0; i < 4; ++i) {
-           const double x = 42 + i * 130, top = 34, ww = 96, wh = 90;
-           cairo_new_path(cr);
-           cairo_move_to(cr, x, top + wh);
-           cairo_line_to(cr, x, top + ww / 2);
-           cairo_arc(cr, x + ww / 2, top + ww / 2, ww / 2, M_PI, 2 * M_PI);
-           cairo_line_to(cr, x + ww, top + wh);
-           cairo_close_path(cr);
-           cairo_path_t *arch = cairo_copy_path(cr);
-           setColor(cr, {0.62, 0.84, 0.98});
-           cairo_fill(cr);
-           cairo_save(cr);
-           cairo_append_path(cr, arch);
-           cairo_clip(cr);
-           ellipsePath(cr, x + 20, top + wh, 50, 26);
-           setColor(cr, {0.52, 0.75, 0.35});
-           cairo_fill(cr);
-           ellipsePath(cr, x + 80, top + wh + 4, 52, 24);
-           setColor(cr, {0.42, 0.66, 0.30});
-           cairo_fill(cr);
-           // A cypress on the hill.
-           ellipsePath(cr, x + 64, top + wh - 28, 5, 16);
-           setColor(cr, darkGreen);
-           cairo_fill(cr);
-           cairo_restore(cr);
-           cairo_append_path(cr, arch);
-           setColor(cr, outline);
-           cairo_set_line_width(cr, 3);
-           cairo_stroke(cr);
-           cairo_path_destroy(arch);
-           strokeLine(cr, x + ww / 2, top + 2, x + ww / 2, top + wh, 3,
-                      outline);
-           strokeLine(cr, x + 2, top + 52, x + ww - 2, top + 52, 3, outline);
-           roundedRectPath(cr, x - 6, top + wh, ww + 12, 7, 3);
-           fillShape(cr, white, 2);
-           // A flower box under the sill.
-           roundedRectPath(cr, x + 16, top + wh + 7, ww - 32, 9, 2);
-           fillShape(cr, kTerracotta, 1.6);
-           for (int f = 0; f < 5; ++f) {
-             ellipsePath(cr, x + 22 + f * 13, top + wh + 5, 3, 3);
-             fillShape(cr, f % 2 ? red : white, 1.0, false);
-           }
-         }
-         // Green, white and red awning across the top.
-         for (int x = 0; x * 30 < w; ++x) {
-           cairo_rectangle(cr, x * 30, 0, 30, 22);
-           const int k = x % 3;
-           setColor(cr, k == 0 ? kItalyGreen : k == 1 ? white : red);
-           cairo_fill(cr);
-         }
-         // Tiled wainscot and the floor.
-         cairo_rectangle(cr, 0, 150, w, 57);
-         setColor(cr, {0.93, 0.86, 0.74});
-         cairo_fill(cr);
-         for (int x = 0; x * 19 < w; ++x)
-           for (int y = 0; y < 3; ++y) {
-             cairo_rectangle(cr, x * 19 + 1, 151 + y * 19, 17, 17);
-             setColor(cr, ((x + y) % 2) ? Rgb{0.98, 0.95, 0.88}
-                                        : Rgb{0.30, 0.62, 0.45});
-             cairo_fill(cr);
-           }
-         cairo_rectangle(cr, 0, 207, w, h - 207);
-         setColor(cr, kTerracotta);
-         cairo_fill(cr);
-         for (int x = 0; x * 40 < w; ++x)
-           strokeLine(cr, x * 40, 207, x * 40, h, 1.5,
-                      darker(kTerracotta, 0.2));
-       }});
+  // Background: a trattoria's warm plaster wall with arched windows, a tiled band and a terracotta
+  // floor, a little larger than the content area so screens of other proportions see no edge.
+  addRecipe({"art/Resto_2_BG.png", 570, 380, "italian", [](cairo_t *cr, double w, double h) {
+               cairo_rectangle(cr, 0, 0, w, h);
+               setColor(cr, {0.99, 0.90, 0.72});
+               cairo_fill(cr);
+               // Exposed bricks here and there on the plaster.
+               for (int i = 0; i < 9; ++i) {
+                 const double bx = 20 + (i * 67) % 540, by = 120 + (i * 29) % 40;
+                 roundedRectPath(cr, bx, by, 22, 9, 2);
+                 setColor(cr, lighter(kTerracotta, 0.2), 0.7);
+                 cairo_fill(cr);
+               }
+               // Arched windows over a hilly landscape.
+               for (int i = 0; i < 4; ++i) {
+                 const double x = 42 + i * 130, top = 34, ww = 96, wh = 90;
+                 cairo_new_path(cr);
+                 cairo_move_to(cr, x, top + wh);
+                 cairo_line_to(cr, x, top + ww / 2);
+                 cairo_arc(cr, x + ww / 2, top + ww / 2, ww / 2, M_PI, 2 * M_PI);
+                 cairo_line_to(cr, x + ww, top + wh);
+                 cairo_close_path(cr);
+                 cairo_path_t *arch = cairo_copy_path(cr);
+                 setColor(cr, {0.62, 0.84, 0.98});
+                 cairo_fill(cr);
+                 cairo_save(cr);
+                 cairo_append_path(cr, arch);
+                 cairo_clip(cr);
+                 ellipsePath(cr, x + 20, top + wh, 50, 26);
+                 setColor(cr, {0.52, 0.75, 0.35});
+                 cairo_fill(cr);
+                 ellipsePath(cr, x + 80, top + wh + 4, 52, 24);
+                 setColor(cr, {0.42, 0.66, 0.30});
+                 cairo_fill(cr);
+                 // A cypress on the hill.
+                 ellipsePath(cr, x + 64, top + wh - 28, 5, 16);
+                 setColor(cr, darkGreen);
+                 cairo_fill(cr);
+                 cairo_restore(cr);
+                 cairo_append_path(cr, arch);
+                 setColor(cr, outline);
+                 cairo_set_line_width(cr, 3);
+                 cairo_stroke(cr);
+                 cairo_path_destroy(arch);
+                 strokeLine(cr, x + ww / 2, top + 2, x + ww / 2, top + wh, 3, outline);
+                 strokeLine(cr, x + 2, top + 52, x + ww - 2, top + 52, 3, outline);
+                 roundedRectPath(cr, x - 6, top + wh, ww + 12, 7, 3);
+                 fillShape(cr, white, 2);
+                 // A flower box under the sill.
+                 roundedRectPath(cr, x + 16, top + wh + 7, ww - 32, 9, 2);
+                 fillShape(cr, kTerracotta, 1.6);
+                 for (int f = 0; f < 5; ++f) {
+                   ellipsePath(cr, x + 22 + f * 13, top + wh + 5, 3, 3);
+                   fillShape(cr, f % 2 ? red : white, 1.0, false);
+                 }
+               }
+               // Green, white and red awning across the top.
+               for (int x = 0; x * 30 < w; ++x) {
+                 cairo_rectangle(cr, x * 30, 0, 30, 22);
+                 const int k = x % 3;
+                 setColor(cr, k == 0 ? kItalyGreen : k == 1 ? white : red);
+                 cairo_fill(cr);
+               }
+               // Tiled wainscot and the floor.
+               cairo_rectangle(cr, 0, 150, w, 57);
+               setColor(cr, {0.93, 0.86, 0.74});
+               cairo_fill(cr);
+               for (int x = 0; x * 19 < w; ++x)
+                 for (int y = 0; y < 3; ++y) {
+                   cairo_rectangle(cr, x * 19 + 1, 151 + y * 19, 17, 17);
+                   setColor(cr, ((x + y) % 2) ? Rgb{0.98, 0.95, 0.88} : Rgb{0.30, 0.62, 0.45});
+                   cairo_fill(cr);
+                 }
+               cairo_rectangle(cr, 0, 207, w, h - 207);
+               setColor(cr, kTerracotta);
+               cairo_fill(cr);
+               for (int x = 0; x * 40 < w; ++x) strokeLine(cr, x * 40, 207, x * 40, h, 1.5, darker(kTerracotta, 0.2));
+             }});
 
-  // Dining tables behind the customers: bistro tables with checked cloths; the
-  // second set (the upgraded one) has white cloths, candles and flowers.
+  // Dining tables behind the customers: bistro tables with checked cloths; the second set (the
+  // upgraded one) has white cloths, candles and flowers.
   for (int set = 1; set <= 2; ++set) {
-    addRecipe({"art/italian_tables" + std::to_string(set) + ".png", 480, 100,
-               "italian", [set](cairo_t *cr, double w, double h) {
+    addRecipe({"art/italian_tables" + std::to_string(set) + ".png", 480, 100, "italian",
+               [set](cairo_t *cr, double w, double h) {
                  (void)h;
                  const Rgb chair = set == 1 ? kWood : Rgb{0.30, 0.22, 0.18};
                  for (int i = 0; i < 4; ++i) {
@@ -663,8 +609,7 @@ ARTGEN_RECIPES {
                      for (int k = 0; k < 9; ++k)
                        for (int r = 0; r < 3; ++r)
                          if ((k + r) % 2 == 0) {
-                           cairo_rectangle(cr, cx - 36 + k * 8, 32 + r * 7, 8,
-                                           7);
+                           cairo_rectangle(cr, cx - 36 + k * 8, 32 + r * 7, 8, 7);
                            setColor(cr, red, 0.85);
                            cairo_fill(cr);
                          }
@@ -690,25 +635,21 @@ ARTGEN_RECIPES {
                }});
   }
 
-  // The counter front: a green ledge where money is left, a light marble
-  // worktop with the marks of the two pasta plates and the two pizza boards,
-  // and a wooden front below.
-  addRecipe({"art/italian_serving_bar.png", 480, 180, "italian",
-             [](cairo_t *cr, double w, double h) {
+  // The counter front: a green ledge where money is left, a light marble worktop with the marks of
+  // the two pasta plates and the two pizza boards, and a wooden front below.
+  addRecipe({"art/italian_serving_bar.png", 480, 180, "italian", [](cairo_t *cr, double w, double h) {
                cairo_rectangle(cr, 0, 22, w, h - 22);
                setColor(cr, {0.93, 0.92, 0.89});
                cairo_fill(cr);
                for (int i = 0; i < 7; ++i) {
                  cairo_new_path(cr);
                  cairo_move_to(cr, i * 80 - 10, 40 + (i % 3) * 18);
-                 cairo_curve_to(cr, i * 80 + 20, 60, i * 80 + 40, 30,
-                                i * 80 + 70, 70 + (i % 2) * 20);
+                 cairo_curve_to(cr, i * 80 + 20, 60, i * 80 + 40, 30, i * 80 + 70, 70 + (i % 2) * 20);
                  setColor(cr, {0.80, 0.80, 0.80}, 0.6);
                  cairo_set_line_width(cr, 1.2);
                  cairo_stroke(cr);
                }
-               // Where plates and boards go (content places less the bar's top
-               // at y 140).
+               // Where plates and boards go (content places less the bar's top at y 140).
                const double plates[2][2] = {{174, 51}, {168, 73}};
                for (const auto &p : plates) {
                  ellipsePath(cr, p[0], p[1] + 2, 26, 11);
@@ -717,17 +658,14 @@ ARTGEN_RECIPES {
                }
                const double boards[2][2] = {{254, 52}, {258, 74}};
                for (const auto &b : boards) {
-                 strokeLine(cr, b[0] + 26, b[1], b[0] + 40, b[1] - 2, 5,
-                            darker(kWood, 0.25));
+                 strokeLine(cr, b[0] + 26, b[1], b[0] + 40, b[1] - 2, 5, darker(kWood, 0.25));
                  ellipsePath(cr, b[0], b[1] + 1, 30, 13);
                  fillShape(cr, lighter(kWood, 0.25), 1.4, false);
                }
                cairo_rectangle(cr, 0, 112, w, h - 112);
                setColor(cr, kWood);
                cairo_fill(cr);
-               for (int i = 0; i < 12; ++i)
-                 strokeLine(cr, i * 40 + 20, 118, i * 40 + 20, h, 1.5,
-                            darker(kWood, 0.18));
+               for (int i = 0; i < 12; ++i) strokeLine(cr, i * 40 + 20, 118, i * 40 + 20, h, 1.5, darker(kWood, 0.18));
                roundedRectPath(cr, -4, 0, w + 8, 24, 6);
                fillShape(cr, kItalyGreen, 2.2);
                cairo_rectangle(cr, 0, 24, w, 5);
@@ -735,32 +673,30 @@ ARTGEN_RECIPES {
                cairo_fill(cr);
              }});
 
-  // Base bin: pasta in the left half, pizza dough in the right. The first
-  // picture keeps the pasta half under a lid; the second, laid over it once
-  // pasta is on the menu, shows both halves.
+  // Base bin: pasta in the left half, pizza dough in the right. The first picture keeps the pasta
+  // half under a lid; the second, laid over it once pasta is on the menu, shows both halves.
   for (int n = 0; n <= 1; ++n) {
-    addRecipe({"art/italian_bin_" + std::to_string(n) + ".png", 150, 70,
-               "italian", [n](cairo_t *cr, double w, double h) {
-                 tray(cr, 2, 4, w - 4, h - 6);
-                 strokeLine(cr, w / 2, 8, w / 2, h - 8, 2, darker(kSteel, 0.5));
-                 doughBalls(cr, w / 2 + 6, w - 10, 18);
-                 label(cr, "DOUGH", w * 0.75, 42, 10);
-                 if (n == 1) {
-                   pastaBundles(cr, 12, w / 2 - 6, 18);
-                   label(cr, "PASTA", w * 0.25, 42, 10);
-                 } else {
-                   roundedRectPath(cr, 7, 7, w / 2 - 12, h * 0.55 - 2, 4);
-                   fillShape(cr, darker(kSteel, 0.1), 1.4);
-                   roundedRectPath(cr, w / 4 - 10, 18, 20, 5, 2.5);
-                   fillShape(cr, darkGrey, 1.2, false);
-                 }
-               }});
+    addRecipe(
+        {"art/italian_bin_" + std::to_string(n) + ".png", 150, 70, "italian", [n](cairo_t *cr, double w, double h) {
+           tray(cr, 2, 4, w - 4, h - 6);
+           strokeLine(cr, w / 2, 8, w / 2, h - 8, 2, darker(kSteel, 0.5));
+           doughBalls(cr, w / 2 + 6, w - 10, 18);
+           label(cr, "DOUGH", w * 0.75, 42, 10);
+           if (n == 1) {
+             pastaBundles(cr, 12, w / 2 - 6, 18);
+             label(cr, "PASTA", w * 0.25, 42, 10);
+           } else {
+             roundedRectPath(cr, 7, 7, w / 2 - 12, h * 0.55 - 2, 4);
+             fillShape(cr, darker(kSteel, 0.1), 1.4);
+             roundedRectPath(cr, w / 4 - 10, 18, 20, 5, 2.5);
+             fillShape(cr, darkGrey, 1.2, false);
+           }
+         }});
   }
 
-  // The ingredients table under the cheese and the ham: its top surface from y
-  // 0 to 40, the front below runs off the bottom of the screen.
-  addRecipe({"art/italian_pizza_ingredients_table.png", 180, 100, "italian",
-             [](cairo_t *cr, double w, double h) {
+  // The ingredients table under the cheese and the ham: its top surface from y 0 to 40, the front
+  // below runs off the bottom of the screen.
+  addRecipe({"art/italian_pizza_ingredients_table.png", 180, 100, "italian", [](cairo_t *cr, double w, double h) {
                cairo_new_path(cr);
                cairo_move_to(cr, 10, 4);
                cairo_line_to(cr, w - 10, 4);
@@ -768,22 +704,18 @@ ARTGEN_RECIPES {
                cairo_line_to(cr, 2, 36);
                cairo_close_path(cr);
                fillShape(cr, lighter(kWood, 0.15), 2.2);
-               for (int i = 1; i < 4; ++i)
-                 strokeLine(cr, 12, 4 + i * 8, w - 12, 4 + i * 8, 1.0,
-                            darker(kWood, 0.1));
+               for (int i = 1; i < 4; ++i) strokeLine(cr, 12, 4 + i * 8, w - 12, 4 + i * 8, 1.0, darker(kWood, 0.1));
                roundedRectPath(cr, 2, 36, w - 4, h - 38, 3);
                fillShape(cr, darker(kWood, 0.15), 2.2);
                for (int i = 0; i < 3; ++i) {
-                 roundedRectPath(cr, 10 + i * (w - 20) / 3.0, 44,
-                                 (w - 20) / 3.0 - 6, 24, 3);
+                 roundedRectPath(cr, 10 + i * (w - 20) / 3.0, 44, (w - 20) / 3.0 - 6, 24, 3);
                  fillShape(cr, kWood, 1.4, false);
                  ellipsePath(cr, 10 + (i + 0.5) * (w - 20) / 3.0 - 3, 56, 3, 3);
                  fillShape(cr, kSteel, 1.0, false);
                }
              }});
 
-  addRecipe({"art/italian_pizza_saucecup.png", 40, 30, "italian",
-             [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/italian_pizza_saucecup.png", 40, 30, "italian", [](cairo_t *cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.42, 3);
                cairo_new_path(cr);
                cairo_move_to(cr, 3, 10);
@@ -797,22 +729,19 @@ ARTGEN_RECIPES {
                strokeLine(cr, w * 0.6, 9, w - 4, 1, 1.8, kSteel);
                label(cr, "SAUCE", w / 2, 20, 6.5);
              }});
-  addRecipe({"art/italian_pizza_ingredients_veggies.png", 48, 28, "italian",
-             [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/italian_pizza_ingredients_veggies.png", 48, 28, "italian", [](cairo_t *cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.44, 3);
                roundedRectPath(cr, 2, 6, w - 4, h - 9, 5);
                fillShape(cr, {0.93, 0.96, 0.90}, 1.6);
                veggiePieces(cr, w / 2, h / 2 + 0.5, 1.05);
              }});
-  addRecipe({"art/italian_pizza_ingredients_ham.png", 50, 34, "italian",
-             [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/italian_pizza_ingredients_ham.png", 50, 34, "italian", [](cairo_t *cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.44, 3);
                ellipsePath(cr, w / 2, h / 2 + 3, w / 2 - 2, h / 2 - 5);
                fillShape(cr, white, 1.6);
                hamPieces(cr, w / 2, h / 2 + 1, 1.15);
              }});
-  addRecipe({"art/italian_pizza_ingredients_cheese.png", 54, 34, "italian",
-             [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/italian_pizza_ingredients_cheese.png", 54, 34, "italian", [](cairo_t *cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.44, 3);
                cairo_new_path(cr);
                cairo_move_to(cr, 3, 13);
@@ -823,29 +752,18 @@ ARTGEN_RECIPES {
                cheesePile(cr, w / 2, 10, 1.3);
              }});
 
-  // Cursors: what the finger carries. Topping cursors are centred on the
-  // finger, so their middle is the drop point; their size is also their touch
-  // area on the pictures.
+  // Cursors: what the finger carries. Topping cursors are centred on the finger, so their middle is
+  // the drop point; their size is also their touch area on the pictures.
   addRecipe({"art/italian_cursor_pizza_tomato.png", 36, 36, "italian",
-             [](cairo_t *cr, double w, double h) {
-               ladle(cr, w - 3, 3, w / 2, h / 2 + 2, 10, kSauce);
-             }});
+             [](cairo_t *cr, double w, double h) { ladle(cr, w - 3, 3, w / 2, h / 2 + 2, 10, kSauce); }});
   addRecipe({"art/italian_cursor_pizza_ham.png", 36, 34, "italian",
-             [](cairo_t *cr, double w, double h) {
-               hamPieces(cr, w / 2, h / 2, 1.15);
-             }});
+             [](cairo_t *cr, double w, double h) { hamPieces(cr, w / 2, h / 2, 1.15); }});
   addRecipe({"art/italian_cursor_pizza_veggies.png", 36, 34, "italian",
-             [](cairo_t *cr, double w, double h) {
-               veggiePieces(cr, w / 2, h / 2, 1.15);
-             }});
+             [](cairo_t *cr, double w, double h) { veggiePieces(cr, w / 2, h / 2, 1.15); }});
   addRecipe({"art/italian_cursor_pizza_cheese.png", 40, 34, "italian",
-             [](cairo_t *cr, double w, double h) {
-               cheesePile(cr, w / 2, h / 2 + 2, 1.2);
-             }});
-  // Held by its handle, 20 px up and left of its bottom-right corner: the bowl
-  // pours at the corner.
-  addRecipe({"art/italian_cursor_spaghetti_sauce.png", 40, 44, "italian",
-             [](cairo_t *cr, double w, double h) {
+             [](cairo_t *cr, double w, double h) { cheesePile(cr, w / 2, h / 2 + 2, 1.2); }});
+  // Held by its handle, 20 px up and left of its bottom-right corner: the bowl pours at the corner.
+  addRecipe({"art/italian_cursor_spaghetti_sauce.png", 40, 44, "italian", [](cairo_t *cr, double w, double h) {
                ladle(cr, 6, 6, w - 12, h - 13, 10, kMeatSauce);
                for (int i = 0; i < 3; ++i) {
                  ellipsePath(cr, w - 5 - i * 1.5, h - 5 + (i % 2), 2, 2.4);
@@ -855,8 +773,7 @@ ARTGEN_RECIPES {
              }});
 
   // The meat sauce pot beside the spaghetti plates.
-  addRecipe({"art/italian_spaghetti_saucebin.png", 60, 54, "italian",
-             [](cairo_t *cr, double w, double h) {
+  addRecipe({"art/italian_spaghetti_saucebin.png", 60, 54, "italian", [](cairo_t *cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.44, 3);
                for (double side : {-1.0, 1.0}) {
                  roundedRectPath(cr, w / 2 + side * 27 - 4, 16, 8, 5, 2);
@@ -867,8 +784,7 @@ ARTGEN_RECIPES {
                ellipsePath(cr, w / 2, 15, w / 2 - 6, 6);
                fillShape(cr, kMeatSauce, 1.4, false);
                for (int i = 0; i < 5; ++i) {
-                 ellipsePath(cr, 16 + i * 7, 15 + ((i % 2) ? 1.5 : -1.5), 1.8,
-                             1.2);
+                 ellipsePath(cr, 16 + i * 7, 15 + ((i % 2) ? 1.5 : -1.5), 1.8, 1.2);
                  setColor(cr, darker(kMeatSauce, 0.3));
                  cairo_fill(cr);
                }
@@ -877,73 +793,52 @@ ARTGEN_RECIPES {
              }});
 
   addRecipe({"art/italian_spaghetti1.png", 56, 32, "italian",
-             [](cairo_t *cr, double w, double h) {
-               spaghettiDish(cr, w, h, false);
-             }});
-  addRecipe(
-      {"art/italian_spaghetti2.png", 56, 32, "italian",
-       [](cairo_t *cr, double w, double h) { spaghettiDish(cr, w, h, true); }});
+             [](cairo_t *cr, double w, double h) { spaghettiDish(cr, w, h, false); }});
+  addRecipe({"art/italian_spaghetti2.png", 56, 32, "italian",
+             [](cairo_t *cr, double w, double h) { spaghettiDish(cr, w, h, true); }});
 
   // Every pizza, raw and baked, named by its toppings.
   const struct {
     const char *stem;
     bool sauce, ham, veggies, cheese, bakeable;
-  } kPizzas[] = {{"dough", false, false, false, false, false},
-                 {"tomatosauce", true, false, false, false, false},
-                 {"tomatocheese", true, false, false, true, true},
-                 {"tomatoham", true, true, false, false, true},
-                 {"tomatoveggies", true, false, true, false, true},
-                 {"tomatohamcheese", true, true, false, true, true},
-                 {"tomatohamveggies", true, true, true, false, true},
-                 {"tomatocheeseveggies", true, false, true, true, true},
-                 {"everything", true, true, true, true, true}};
+  } kPizzas[] = {
+      {"dough", false, false, false, false, false},        {"tomatosauce", true, false, false, false, false},
+      {"tomatocheese", true, false, false, true, true},    {"tomatoham", true, true, false, false, true},
+      {"tomatoveggies", true, false, true, false, true},   {"tomatohamcheese", true, true, false, true, true},
+      {"tomatohamveggies", true, true, true, false, true}, {"tomatocheeseveggies", true, false, true, true, true},
+      {"everything", true, true, true, true, true}};
   for (const auto &p : kPizzas) {
     const bool s = p.sauce, hm = p.ham, v = p.veggies, c = p.cheese;
-    addRecipe({std::string("art/italian_pizza_") + p.stem + ".png", 56, 30,
-               "italian", [s, hm, v, c](cairo_t *cr, double w, double h) {
-                 pizza(cr, w, h, s, hm, v, c, false);
-               }});
+    addRecipe({std::string("art/italian_pizza_") + p.stem + ".png", 56, 30, "italian",
+               [s, hm, v, c](cairo_t *cr, double w, double h) { pizza(cr, w, h, s, hm, v, c, false); }});
     if (p.bakeable)
-      addRecipe({std::string("art/italian_pizza_c_") + p.stem + ".png", 56, 30,
-                 "italian", [s, hm, v, c](cairo_t *cr, double w, double h) {
-                   pizza(cr, w, h, s, hm, v, c, true);
-                 }});
+      addRecipe({std::string("art/italian_pizza_c_") + p.stem + ".png", 56, 30, "italian",
+                 [s, hm, v, c](cairo_t *cr, double w, double h) { pizza(cr, w, h, s, hm, v, c, true); }});
   }
 
-  // The oven in five layers at one place: the body with its chamber, the glow
-  // of a bake, the facade that frames what bakes, and the glass door closed or
-  // let down.
-  addRecipe({"art/italian_oven_back.png", 88, 110, "italian",
-             [](cairo_t *cr, double, double) { ovenBack(cr); }});
-  addRecipe({"art/italian_oven_cooking.png", 88, 110, "italian",
-             [](cairo_t *cr, double, double) { ovenGlow(cr); }});
-  addRecipe({"art/italian_oven_front.png", 88, 110, "italian",
-             [](cairo_t *cr, double, double) { ovenFront(cr); }});
+  // The oven in five layers at one place: the body with its chamber, the glow of a bake, the facade
+  // that frames what bakes, and the glass door closed or let down.
+  addRecipe({"art/italian_oven_back.png", 88, 110, "italian", [](cairo_t *cr, double, double) { ovenBack(cr); }});
+  addRecipe({"art/italian_oven_cooking.png", 88, 110, "italian", [](cairo_t *cr, double, double) { ovenGlow(cr); }});
+  addRecipe({"art/italian_oven_front.png", 88, 110, "italian", [](cairo_t *cr, double, double) { ovenFront(cr); }});
   addRecipe({"art/italian_oven_door_closed.png", 88, 110, "italian",
              [](cairo_t *cr, double, double) { ovenDoorClosed(cr); }});
-  addRecipe({"art/italian_oven_door_open.png", 88, 110, "italian",
-             [](cairo_t *cr, double, double) { ovenDoorOpen(cr); }});
+  addRecipe(
+      {"art/italian_oven_door_open.png", 88, 110, "italian", [](cairo_t *cr, double, double) { ovenDoorOpen(cr); }});
 
   const char *kDispenserStates[] = {"blank", "refill", "finish"};
   for (int s = 0; s < 3; ++s)
-    addRecipe(
-        {std::string("art/italian_coffee_") + kDispenserStates[s] + ".png", 34,
-         60, "italian", [s](cairo_t *cr, double w, double h) {
-           coffeeDispenser(cr, w, h, s);
-         }});
+    addRecipe({std::string("art/italian_coffee_") + kDispenserStates[s] + ".png", 34, 60, "italian",
+               [s](cairo_t *cr, double w, double h) { coffeeDispenser(cr, w, h, s); }});
   // The carried cup, which is also the coffee's order icon.
   addRecipe({"art/italian_coffee.png", 30, 28, "italian",
-             [](cairo_t *cr, double w, double h) {
-               coffeeCup(cr, w / 2 - 1.5, h / 2 + 3, 1.0, true);
-             }});
+             [](cairo_t *cr, double w, double h) { coffeeCup(cr, w / 2 - 1.5, h / 2 + 3, 1.0, true); }});
 
-  addRecipe(
-      {"art/italian_bin_close.png", 56, 66, "italian",
-       [](cairo_t *cr, double w, double h) { trashBin(cr, w, h, false); }});
-  addRecipe(
-      {"art/italian_bin_open.png", 56, 74, "italian",
-       [](cairo_t *cr, double w, double h) { trashBin(cr, w, h, true); }});
+  addRecipe({"art/italian_bin_close.png", 56, 66, "italian",
+             [](cairo_t *cr, double w, double h) { trashBin(cr, w, h, false); }});
+  addRecipe({"art/italian_bin_open.png", 56, 74, "italian",
+             [](cairo_t *cr, double w, double h) { trashBin(cr, w, h, true); }});
 }
 
-} // namespace
-} // namespace artgen
+}  // namespace
+}  // namespace artgen
