@@ -154,8 +154,10 @@ const std::vector<Restaurant>& restaurants() {
          return allAtThree({"salmon", "tea", "rice", "salad", "soup", "tables"});
        }},
       {6, "sports", "resto5", &game::sportsData, [](int l, const Levels& u) { return sports::levelBot(l, u); },
+       // The sports bar's bot needs nothing bought.
        [](int) { return std::vector<std::pair<std::string, int>>{}; }},
       {7, "seafood2", "resto6", &game::seafood2Data, [](int l, const Levels& u) { return seafood2::levelBot(l, u); },
+       // The price items the bot counts on as the shop opens them.
        [](int l) {
          std::vector<std::pair<std::string, int>> out;
          for (const auto& [item, level] : seafood2::upgradesBoughtBy(l)) out.emplace_back(item, level);
