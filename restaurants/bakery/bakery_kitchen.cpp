@@ -18,6 +18,7 @@
 #include "restaurants/kitchen/dispenser.h"
 #include "restaurants/kitchen/drag.h"
 #include "restaurants/kitchen/oven.h"
+#include "restaurants/kitchen/pictures.h"
 #include "restaurants/kitchen/plate_row.h"
 #include "restaurants/kitchen/scenery.h"
 #include "restaurants/kitchen/serving.h"
@@ -277,18 +278,11 @@ void BakeryKitchen::buildIcing() {
   const Spec specs[] = {{&cherry_, "cherry", 0.5f * W + 110, 0.5f * H + 30},
                         {&vanilla_, "vanilla", 0.5f * W + 115, 0.5f * H + 55}};
   for (const Spec& s : specs) {
-    s.icing->pot = newImageNoDimensions(std::string("art/bakery_icing_") + s.name + ".png");
-    s.icing->pot->x = s.x;
-    s.icing->pot->y = s.y;
-    s.icing->pot->isVisible = false;
-    devices_->insert(s.icing->pot);
+    s.icing->pot = placedImage(*devices_, std::string("art/bakery_icing_") + s.name + ".png", s.x, s.y, false);
   }
   for (const Spec& s : specs) {
-    auto image = newImageNoDimensions(std::string("art/bakery_cursor_") + s.name + ".png");
-    image->x = s.x;
-    image->y = s.y;
+    auto image = placedImage(*devices_, std::string("art/bakery_cursor_") + s.name + ".png", s.x, s.y);
     image->name = std::string("cursor_") + s.name;
-    devices_->insert(image);
     CursorSpec spec;
     spec.grip = Grip::centre();
     spec.passWhenDisabled = false;
@@ -313,12 +307,8 @@ void BakeryKitchen::buildCupcakes() {
   cupcakePile_->isVisible = false;
   cupcakePile_->name = "cupcake_pile";
   devices_->insert(cupcakePile_);
-  cupcake_ = newImageNoDimensions("art/bakery_cupcake.png");
-  cupcake_->x = cupcakePile_->x;
-  cupcake_->y = cupcakePile_->y;
-  cupcake_->isVisible = false;
+  cupcake_ = placedImage(*devices_, "art/bakery_cupcake.png", cupcakePile_->x, cupcakePile_->y, false);
   cupcake_->name = "cupcake";
-  devices_->insert(cupcake_);
 
   DragHooks hooks;
   hooks.onPress = [this](pv::TouchEvent&) {
