@@ -199,28 +199,9 @@ void BakeryKitchen::attachRawCakeDrag(PlateSlot& slot, const CakeKind& cake) {
   if (!img) return;
   pv::Ref<pv::DisplayObject> picture = img->picture;
   PlateSlot* s = &slot;
-  const std::string key = cake.key;
-  DragHooks hooks;
-  hooks.onPress = [this, picture](pv::TouchEvent&) {
-    playSfx("sfx_tap");
-    shift_->view().insertKeepingPlace(picture);
-    return true;
-  };
-  hooks.onMove = [this](float x, float y) { oven_->hover(x, y); };
-  hooks.onRelease = [this, picture] {
-    plates_->insertKeepingPlace(picture);
-    row_->sortBackPlates();
-  };
-  hooks.onDrop = [this, s, key](float x, float y) {
-    bool used = false;
-    if (oven_->accepts(key) && oven_->contains(x, y))
-      used = oven_->start(key);
-    else if (serving_->trash(x, y))
-      used = true;
-    oven_->closeDoor();
-    if (used) s->clearFamily(raw_);
-    return used;
-  };
+  DragHooks hooks = ovenFeedHooks(
+      *shift_, *oven_, *serving_, *plates_, picture, cake.key, [this] { row_->sortBackPlates(); },
+      [this, s] { s->clearFamily(raw_); });
   DragOptions options;
   options.trash = trashBin_.get();
   rawDrags_.push_back(std::make_unique<DragObject>(picture, std::move(hooks), options));

@@ -303,25 +303,9 @@ void ItalianKitchen::attachPlateDrags() {
       pv::Ref<pv::DisplayObject> pic = dish.picture;
       const std::string key = dish.key();
       PlateSlot* s = &slot;
-      DragHooks hooks;
-      hooks.onPress = [this, pic](pv::TouchEvent&) {
-        playSfx("sfx_tap");
-        shift_->view().insertKeepingPlace(pic);
-        return true;
-      };
-      hooks.onMove = [this](float x, float y) { oven_->hover(x, y); };
-      hooks.onRelease = [this, pic] {
-        plates_->insertKeepingPlace(pic);
-        row_->sortBackPlates();
-      };
-      hooks.onDrop = [this, key, s](float x, float y) {
-        bool gone = false;
-        if (oven_->contains(x, y) && oven_->start(key)) gone = true;
-        oven_->closeDoor();
-        if (!gone) gone = serving_->trash(x, y);
-        if (gone) s->clearFamily(kPizza);
-        return gone;
-      };
+      DragHooks hooks = ovenFeedHooks(
+          *shift_, *oven_, *serving_, *plates_, pic, key, [this] { row_->sortBackPlates(); },
+          [s] { s->clearFamily(kPizza); });
       DragOptions options;
       options.grip = Grip::keepOffset();
       options.trash = trash_.get();

@@ -154,4 +154,28 @@ pv::Ref<pv::Image> Oven::bakedImage(const std::string& key) const {
   return nullptr;
 }
 
+DragHooks ovenFeedHooks(ShiftEngine& shift, Oven& oven, Serving& serving, pv::Group& home,
+                        const pv::Ref<pv::DisplayObject>& picture, const std::string& key,
+                        std::function<void()> afterRelease, std::function<void()> used) {
+  DragHooks hooks;
+  hooks.onPress = [&shift, picture](pv::TouchEvent&) {
+    playSfx("sfx_tap");
+    shift.view().insertKeepingPlace(picture);
+    return true;
+  };
+  hooks.onMove = [&oven](float x, float y) { oven.hover(x, y); };
+  hooks.onRelease = [&home, picture, afterRelease = std::move(afterRelease)] {
+    home.insertKeepingPlace(picture);
+    if (afterRelease) afterRelease();
+  };
+  hooks.onDrop = [&oven, &serving, key, used = std::move(used)](float x, float y) {
+    bool gone = oven.contains(x, y) && oven.start(key);
+    oven.closeDoor();
+    if (!gone) gone = serving.trash(x, y);
+    if (gone && used) used();
+    return gone;
+  };
+  return hooks;
+}
+
 }  // namespace game
