@@ -68,4 +68,19 @@ std::map<std::string, int> recipePrices(const RestaurantData& data) {
   return prices;
 }
 
+const std::vector<int>& spawnTimeOf(const std::vector<SpawnRange>& ranges, int level) {
+  for (const SpawnRange& r : ranges)
+    if (level >= r.firstLevel && level <= r.lastLevel) return r.spawnTime;
+  return ranges.back().spawnTime;
+}
+
+std::vector<LevelTable> levelTables(const std::vector<LevelRow>& rows, const std::vector<SpawnRange>& ranges) {
+  std::vector<LevelTable> tables;
+  for (int n = 1; n <= static_cast<int>(rows.size()); ++n) {
+    const LevelRow& row = rows[static_cast<size_t>(n - 1)];
+    tables.push_back({row.cashTarget, row.orders, spawnTimeOf(ranges, n)});
+  }
+  return tables;
+}
+
 }  // namespace game

@@ -47,6 +47,25 @@ struct LevelTable {
   int customers() const { return static_cast<int>(orders.size()); }
 };
 
+// A level as a restaurant's table writes it: the cash target and one order row per customer, in
+// the order customers reach the counter (in a two-dish row the first is the balloon's upper icon).
+struct LevelRow {
+  int cashTarget = 0;
+  std::vector<std::vector<int>> orders;
+};
+
+// The spawn delays in seconds shared by the levels firstLevel..lastLevel.
+struct SpawnRange {
+  int firstLevel = 0, lastLevel = 0;
+  std::vector<int> spawnTime;
+};
+
+// The spawn delays of the range holding `level`; the last range's for a level none holds.
+const std::vector<int>& spawnTimeOf(const std::vector<SpawnRange>& ranges, int level);
+
+// One table per row (rows[0] is level 1), each with the spawn delays of its level's range.
+std::vector<LevelTable> levelTables(const std::vector<LevelRow>& rows, const std::vector<SpawnRange>& ranges);
+
 // From where a restaurant measures its customer line.
 enum class LineBase {
   Unset,
