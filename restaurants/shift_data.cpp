@@ -83,4 +83,8 @@ std::vector<LevelTable> levelTables(const std::vector<LevelRow>& rows, const std
   return tables;
 }
 
+std::int64_t msByLevel(const std::array<std::int64_t, 4>& byLevel, int level) {
+  return level >= 1 && level <= 3 ? byLevel[static_cast<size_t>(level)] : byLevel[0];
+}
+
 }  // namespace game

@@ -8,6 +8,8 @@
 // forgets one cannot book its shifts into another restaurant's record or place its customers on
 // another's line.
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -65,6 +67,9 @@ const std::vector<int>& spawnTimeOf(const std::vector<SpawnRange>& ranges, int l
 
 // One table per row (rows[0] is level 1), each with the spawn delays of its level's range.
 std::vector<LevelTable> levelTables(const std::vector<LevelRow>& rows, const std::vector<SpawnRange>& ranges);
+
+// A device time written for upgrade levels 0..3; a level outside them reads level 0's.
+std::int64_t msByLevel(const std::array<std::int64_t, 4>& byLevel, int level);
 
 // From where a restaurant measures its customer line.
 enum class LineBase {

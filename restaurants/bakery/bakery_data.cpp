@@ -112,16 +112,7 @@ std::int64_t bakeTimeMs(int cakebatter, int oven) {
 }
 
 std::int64_t icedDrinkTimeMs(int lattedispenser) {
-  switch (lattedispenser) {
-    case 1:
-      return 4500;
-    case 2:
-      return 3900;
-    case 3:
-      return 3200;
-    default:
-      return 5000;
-  }
+  return msByLevel({5000, 4500, 3900, 3200}, lattedispenser);
 }
 
 int coffeeDispensersShown(int coffeedispenser) {
@@ -129,14 +120,7 @@ int coffeeDispensersShown(int coffeedispenser) {
 }
 
 std::int64_t coffeeRefillMs(int coffeedispenser) {
-  switch (coffeedispenser) {
-    case 1:
-      return 5000;
-    case 2:
-      return 4500;
-    default:
-      return 4000;
-  }
+  return msByLevel({4000, 5000, 4500, 4000}, coffeedispenser);
 }
 
 }  // namespace bakery

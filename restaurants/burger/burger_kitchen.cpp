@@ -67,22 +67,11 @@ int sausageCookMs(int sausages, int fryer) {
 }
 
 int friesMs(int deepfryer) {
-  switch (deepfryer) {
-    case 1:
-      return 4500;
-    case 2:
-      return 3900;
-    case 3:
-      return 3200;
-    default:
-      return 5000;
-  }
+  return static_cast<int>(msByLevel({5000, 4500, 3900, 3200}, deepfryer));
 }
 
 int fillMs(int cdispenser) {
-  if (cdispenser == 2) return 4500;
-  if (cdispenser == 3) return 4000;
-  return 5000;
+  return static_cast<int>(msByLevel({5000, 5000, 4500, 4000}, cdispenser));
 }
 
 class BurgerKitchen : public Kitchen {

@@ -70,16 +70,7 @@ pv::Ref<pv::DisplayObject> donutOnServiette(const DishRow& row) {
 }
 
 std::int64_t friesMs(int chipsfryer) {
-  switch (chipsfryer) {
-    case 1:
-      return 4500;
-    case 2:
-      return 3900;
-    case 3:
-      return 3200;
-    default:
-      return 5000;
-  }
+  return msByLevel({5000, 4500, 3900, 3200}, chipsfryer);
 }
 
 // Each key takes 500 ms off at any bought level.
