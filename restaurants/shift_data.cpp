@@ -87,4 +87,16 @@ std::int64_t msByLevel(const std::array<std::int64_t, 4>& byLevel, int level) {
   return level >= 1 && level <= 3 ? byLevel[static_cast<size_t>(level)] : byLevel[0];
 }
 
+ShiftLayout lineLayout(LineBase base, float lineY, const std::array<float, 3>& cashX, float cashY, float iconScale) {
+  ShiftLayout l;
+  l.base = base;
+  l.customerY = l.balloonY = l.zoneY = lineY;
+  for (size_t i = 0; i < 3; ++i) {
+    l.cashX[i] = cashX[i];
+    l.cashY[i] = cashY;
+  }
+  l.iconScale = iconScale;
+  return l;
+}
+
 }  // namespace game

@@ -92,6 +92,10 @@ struct ShiftLayout {
   float iconScale = kUnsetY;
 };
 
+// A layout whose customers, balloons and zones share one line at `lineY`, with the three cash
+// payments at cashX on one line at `cashY`.
+ShiftLayout lineLayout(LineBase base, float lineY, const std::array<float, 3>& cashX, float cashY, float iconScale);
+
 // Everything the engine needs of one restaurant.
 struct RestaurantData {
   int index = 0;           // restaurant index (map area, record, scene number)

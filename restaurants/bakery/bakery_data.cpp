@@ -82,16 +82,8 @@ RestaurantData makeBakeryData() {
   };
   d.levels = levelTables(kLevels, kSpawnTimes);
   // Customers, balloons, zones and cash payments stand on lines measured from the content middle.
-  d.layout.base = LineBase::Middle;
-  d.layout.customerY = 0.5f * H - 80;
-  d.layout.balloonY = 0.5f * H - 80;
-  d.layout.zoneY = 0.5f * H - 80;
-  const float cashX[3] = {0.5f * W - 90, 0.5f * W + 25, 0.75f * W + 80};
-  for (int i = 0; i < 3; ++i) {
-    d.layout.cashX[i] = cashX[i];
-    d.layout.cashY[i] = 0.5f * H - 8;
-  }
-  d.layout.iconScale = 1;
+  d.layout =
+      lineLayout(LineBase::Middle, 0.5f * H - 80, {0.5f * W - 90, 0.5f * W + 25, 0.75f * W + 80}, 0.5f * H - 8, 1);
   return d;
 }
 

@@ -68,16 +68,8 @@ RestaurantData makeBurgerData() {
   d.levels = kLevels;
   d.levels.resize(30, kEndless);
   // Customers and their cash payments stand on a line measured from the content area's middle.
-  d.layout.base = LineBase::Middle;
-  d.layout.customerY = 0.5f * 320 - 80;
-  d.layout.balloonY = 0.5f * 320 - 80;
-  d.layout.zoneY = 0.5f * 320 - 80;
-  const float cashX[3] = {0.5f * 480 - 90, 0.5f * 480 + 25, 0.75f * 480 + 80};
-  for (int i = 0; i < 3; ++i) {
-    d.layout.cashX[i] = cashX[i];
-    d.layout.cashY[i] = 0.5f * 320 - 8;
-  }
-  d.layout.iconScale = 1;
+  d.layout = lineLayout(LineBase::Middle, 0.5f * 320 - 80, {0.5f * 480 - 90, 0.5f * 480 + 25, 0.75f * 480 + 80},
+                        0.5f * 320 - 8, 1);
   return d;
 }
 

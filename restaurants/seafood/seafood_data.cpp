@@ -80,16 +80,7 @@ RestaurantData makeSeafoodData() {
   // The customer line and the cash payments stand on the counter, measured up from the visible
   // bottom edge so a taller screen keeps them there.
   const float W = 480;
-  d.layout.base = LineBase::Bottom;
-  d.layout.customerY = -230;
-  d.layout.balloonY = -230;
-  d.layout.zoneY = -230;
-  const float cashX[3] = {0.5f * W - 90, 0.5f * W + 25, 0.75f * W + 80};
-  for (int i = 0; i < 3; ++i) {
-    d.layout.cashX[i] = cashX[i];
-    d.layout.cashY[i] = -158;
-  }
-  d.layout.iconScale = 1;
+  d.layout = lineLayout(LineBase::Bottom, -230, {0.5f * W - 90, 0.5f * W + 25, 0.75f * W + 80}, -158, 1);
   return d;
 }
 

@@ -89,16 +89,7 @@ RestaurantData makeSeafood2Data() {
   d.levels = levelTables(kLevels, kSpawnTimes);
   // Customers, balloons, zones and cash payments stand on a line measured up from the visible
   // bottom edge, so a taller screen shows more wall above them, not a gap under the counter.
-  d.layout.base = LineBase::Bottom;
-  d.layout.customerY = -230;
-  d.layout.balloonY = -230;
-  d.layout.zoneY = -230;
-  const float cashX[3] = {0.5f * 480 - 130, 0.5f * 480, 0.75f * 480 + 15};
-  for (int i = 0; i < 3; ++i) {
-    d.layout.cashX[i] = cashX[i];
-    d.layout.cashY[i] = -170;
-  }
-  d.layout.iconScale = 0.8f;
+  d.layout = lineLayout(LineBase::Bottom, -230, {0.5f * 480 - 130, 0.5f * 480, 0.75f * 480 + 15}, -170, 0.8f);
   return d;
 }
 

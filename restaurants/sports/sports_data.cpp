@@ -96,16 +96,7 @@ RestaurantData makeSportsData() {
   };
   d.levels = levelTables(kLevels, kSpawnRows);
   // Customers, balloons, zones and cash payments stand on lines measured up from the visible bottom edge.
-  d.layout.base = LineBase::Bottom;
-  d.layout.customerY = -230;
-  d.layout.balloonY = -230;
-  d.layout.zoneY = -230;
-  const float cashX[3] = {0.5f * 480 - 120, 0.5f * 480 + 5, 0.75f * 480 + 40};
-  for (int i = 0; i < 3; ++i) {
-    d.layout.cashX[i] = cashX[i];
-    d.layout.cashY[i] = -170;
-  }
-  d.layout.iconScale = 0.8f;
+  d.layout = lineLayout(LineBase::Bottom, -230, {0.5f * 480 - 120, 0.5f * 480 + 5, 0.75f * 480 + 40}, -170, 0.8f);
   return d;
 }
 
