@@ -68,4 +68,35 @@ std::map<std::string, int> recipePrices(const RestaurantData& data) {
   return prices;
 }
 
+const std::vector<int>& spawnTimeOf(const std::vector<SpawnRange>& ranges, int level) {
+  for (const SpawnRange& r : ranges)
+    if (level >= r.firstLevel && level <= r.lastLevel) return r.spawnTime;
+  return ranges.back().spawnTime;
+}
+
+std::vector<LevelTable> levelTables(const std::vector<LevelRow>& rows, const std::vector<SpawnRange>& ranges) {
+  std::vector<LevelTable> tables;
+  for (int n = 1; n <= static_cast<int>(rows.size()); ++n) {
+    const LevelRow& row = rows[static_cast<size_t>(n - 1)];
+    tables.push_back({row.cashTarget, row.orders, spawnTimeOf(ranges, n)});
+  }
+  return tables;
+}
+
+std::int64_t msByLevel(const std::array<std::int64_t, 4>& byLevel, int level) {
+  return level >= 1 && level <= 3 ? byLevel[static_cast<size_t>(level)] : byLevel[0];
+}
+
+ShiftLayout lineLayout(LineBase base, float lineY, const std::array<float, 3>& cashX, float cashY, float iconScale) {
+  ShiftLayout l;
+  l.base = base;
+  l.customerY = l.balloonY = l.zoneY = lineY;
+  for (size_t i = 0; i < 3; ++i) {
+    l.cashX[i] = cashX[i];
+    l.cashY[i] = cashY;
+  }
+  l.iconScale = iconScale;
+  return l;
+}
+
 }  // namespace game

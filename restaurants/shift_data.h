@@ -8,6 +8,8 @@
 // forgets one cannot book its shifts into another restaurant's record or place its customers on
 // another's line.
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <optional>
@@ -47,6 +49,28 @@ struct LevelTable {
   int customers() const { return static_cast<int>(orders.size()); }
 };
 
+// A level as a restaurant's table writes it: the cash target and one order row per customer, in
+// the order customers reach the counter (in a two-dish row the first is the balloon's upper icon).
+struct LevelRow {
+  int cashTarget = 0;
+  std::vector<std::vector<int>> orders;
+};
+
+// The spawn delays in seconds shared by the levels firstLevel..lastLevel.
+struct SpawnRange {
+  int firstLevel = 0, lastLevel = 0;
+  std::vector<int> spawnTime;
+};
+
+// The spawn delays of the range holding `level`; the last range's for a level none holds.
+const std::vector<int>& spawnTimeOf(const std::vector<SpawnRange>& ranges, int level);
+
+// One table per row (rows[0] is level 1), each with the spawn delays of its level's range.
+std::vector<LevelTable> levelTables(const std::vector<LevelRow>& rows, const std::vector<SpawnRange>& ranges);
+
+// A device time written for upgrade levels 0..3; a level outside them reads level 0's.
+std::int64_t msByLevel(const std::array<std::int64_t, 4>& byLevel, int level);
+
 // From where a restaurant measures its customer line.
 enum class LineBase {
   Unset,
@@ -67,6 +91,10 @@ struct ShiftLayout {
   float cashY[3] = {kUnsetY, kUnsetY, kUnsetY};
   float iconScale = kUnsetY;
 };
+
+// A layout whose customers, balloons and zones share one line at `lineY`, with the three cash
+// payments at cashX on one line at `cashY`.
+ShiftLayout lineLayout(LineBase base, float lineY, const std::array<float, 3>& cashX, float cashY, float iconScale);
 
 // Everything the engine needs of one restaurant.
 struct RestaurantData {

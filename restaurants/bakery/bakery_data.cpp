@@ -5,12 +5,6 @@ namespace game {
 
 namespace {
 
-// One level: its cash target and its order rows, in the order customers reach the counter.
-struct LevelRow {
-  int cashTarget;
-  std::vector<std::vector<int>> orders;
-};
-
 // Dishes: 1 plain cake, 2 vanilla cake, 3 cherry cake, 4 cupcake, 5 iced drink, 6 coffee.
 //
 // Levels 18, 21, 23 and 25 ask 400 where their neighbours ask 450: with every price item at level 3
@@ -51,10 +45,6 @@ const std::vector<LevelRow> kLevels = {
 
 // Arrival delays in seconds, by the range of levels that shares them; entry 1 is never read.
 // Levels 2 and 3 hold more entries than customers: after the last one the loop keeps trying.
-struct SpawnRange {
-  int firstLevel, lastLevel;
-  std::vector<int> spawnTime;
-};
 const std::vector<SpawnRange> kSpawnTimes = {
     {1, 1, {5, 4, 5, 5, 4}},
     {2, 2, {5, 2, 4, 4, 5, 3, 4, 5, 2, 4}},
@@ -69,11 +59,6 @@ const std::vector<SpawnRange> kSpawnTimes = {
     {26, 30, {2, 3, 1, 3, 5, 4, 5, 5, 1, 2, 3, 4, 3, 4, 1}},
 };
 
-const std::vector<int>& spawnTimeOf(int level) {
-  for (const SpawnRange& r : kSpawnTimes)
-    if (level >= r.firstLevel && level <= r.lastLevel) return r.spawnTime;
-  return kSpawnTimes.back().spawnTime;
-}
 
 RestaurantData makeBakeryData() {
   constexpr float W = 480, H = 320;
@@ -95,21 +80,10 @@ RestaurantData makeBakeryData() {
       {"iced_drink", {15, {"icedlatte"}}},
       {"coffee", {15, {"coffee"}}},
   };
-  for (int n = 1; n <= static_cast<int>(kLevels.size()); ++n) {
-    const LevelRow& row = kLevels[static_cast<size_t>(n - 1)];
-    d.levels.push_back({row.cashTarget, row.orders, spawnTimeOf(n)});
-  }
+  d.levels = levelTables(kLevels, kSpawnTimes);
   // Customers, balloons, zones and cash payments stand on lines measured from the content middle.
-  d.layout.base = LineBase::Middle;
-  d.layout.customerY = 0.5f * H - 80;
-  d.layout.balloonY = 0.5f * H - 80;
-  d.layout.zoneY = 0.5f * H - 80;
-  const float cashX[3] = {0.5f * W - 90, 0.5f * W + 25, 0.75f * W + 80};
-  for (int i = 0; i < 3; ++i) {
-    d.layout.cashX[i] = cashX[i];
-    d.layout.cashY[i] = 0.5f * H - 8;
-  }
-  d.layout.iconScale = 1;
+  d.layout =
+      lineLayout(LineBase::Middle, 0.5f * H - 80, {0.5f * W - 90, 0.5f * W + 25, 0.75f * W + 80}, 0.5f * H - 8, 1);
   return d;
 }
 
@@ -130,16 +104,7 @@ std::int64_t bakeTimeMs(int cakebatter, int oven) {
 }
 
 std::int64_t icedDrinkTimeMs(int lattedispenser) {
-  switch (lattedispenser) {
-    case 1:
-      return 4500;
-    case 2:
-      return 3900;
-    case 3:
-      return 3200;
-    default:
-      return 5000;
-  }
+  return msByLevel({5000, 4500, 3900, 3200}, lattedispenser);
 }
 
 int coffeeDispensersShown(int coffeedispenser) {
@@ -147,14 +112,7 @@ int coffeeDispensersShown(int coffeedispenser) {
 }
 
 std::int64_t coffeeRefillMs(int coffeedispenser) {
-  switch (coffeedispenser) {
-    case 1:
-      return 5000;
-    case 2:
-      return 4500;
-    default:
-      return 4000;
-  }
+  return msByLevel({4000, 5000, 4500, 4000}, coffeedispenser);
 }
 
 }  // namespace bakery

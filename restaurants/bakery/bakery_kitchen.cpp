@@ -18,6 +18,7 @@
 #include "restaurants/kitchen/dispenser.h"
 #include "restaurants/kitchen/drag.h"
 #include "restaurants/kitchen/oven.h"
+#include "restaurants/kitchen/pictures.h"
 #include "restaurants/kitchen/plate_row.h"
 #include "restaurants/kitchen/scenery.h"
 #include "restaurants/kitchen/serving.h"
@@ -198,28 +199,9 @@ void BakeryKitchen::attachRawCakeDrag(PlateSlot& slot, const CakeKind& cake) {
   if (!img) return;
   pv::Ref<pv::DisplayObject> picture = img->picture;
   PlateSlot* s = &slot;
-  const std::string key = cake.key;
-  DragHooks hooks;
-  hooks.onPress = [this, picture](pv::TouchEvent&) {
-    playSfx("sfx_tap");
-    shift_->view().insertKeepingPlace(picture);
-    return true;
-  };
-  hooks.onMove = [this](float x, float y) { oven_->hover(x, y); };
-  hooks.onRelease = [this, picture] {
-    plates_->insertKeepingPlace(picture);
-    row_->sortBackPlates();
-  };
-  hooks.onDrop = [this, s, key](float x, float y) {
-    bool used = false;
-    if (oven_->accepts(key) && oven_->contains(x, y))
-      used = oven_->start(key);
-    else if (serving_->trash(x, y))
-      used = true;
-    oven_->closeDoor();
-    if (used) s->clearFamily(raw_);
-    return used;
-  };
+  DragHooks hooks = ovenFeedHooks(
+      *shift_, *oven_, *serving_, *plates_, picture, cake.key, [this] { row_->sortBackPlates(); },
+      [this, s] { s->clearFamily(raw_); });
   DragOptions options;
   options.trash = trashBin_.get();
   rawDrags_.push_back(std::make_unique<DragObject>(picture, std::move(hooks), options));
@@ -277,18 +259,11 @@ void BakeryKitchen::buildIcing() {
   const Spec specs[] = {{&cherry_, "cherry", 0.5f * W + 110, 0.5f * H + 30},
                         {&vanilla_, "vanilla", 0.5f * W + 115, 0.5f * H + 55}};
   for (const Spec& s : specs) {
-    s.icing->pot = newImageNoDimensions(std::string("art/bakery_icing_") + s.name + ".png");
-    s.icing->pot->x = s.x;
-    s.icing->pot->y = s.y;
-    s.icing->pot->isVisible = false;
-    devices_->insert(s.icing->pot);
+    s.icing->pot = placedImage(*devices_, std::string("art/bakery_icing_") + s.name + ".png", s.x, s.y, false);
   }
   for (const Spec& s : specs) {
-    auto image = newImageNoDimensions(std::string("art/bakery_cursor_") + s.name + ".png");
-    image->x = s.x;
-    image->y = s.y;
+    auto image = placedImage(*devices_, std::string("art/bakery_cursor_") + s.name + ".png", s.x, s.y);
     image->name = std::string("cursor_") + s.name;
-    devices_->insert(image);
     CursorSpec spec;
     spec.grip = Grip::centre();
     spec.passWhenDisabled = false;
@@ -313,12 +288,8 @@ void BakeryKitchen::buildCupcakes() {
   cupcakePile_->isVisible = false;
   cupcakePile_->name = "cupcake_pile";
   devices_->insert(cupcakePile_);
-  cupcake_ = newImageNoDimensions("art/bakery_cupcake.png");
-  cupcake_->x = cupcakePile_->x;
-  cupcake_->y = cupcakePile_->y;
-  cupcake_->isVisible = false;
+  cupcake_ = placedImage(*devices_, "art/bakery_cupcake.png", cupcakePile_->x, cupcakePile_->y, false);
   cupcake_->name = "cupcake";
-  devices_->insert(cupcake_);
 
   DragHooks hooks;
   hooks.onPress = [this](pv::TouchEvent&) {

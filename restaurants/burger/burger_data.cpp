@@ -5,18 +5,12 @@ namespace game {
 
 namespace {
 
-// Order rows and spawn rows of one level: a row is its dish numbers.
-struct LevelRow {
-  int cashTarget;
-  std::vector<std::vector<int>> orders;
-  std::vector<int> spawnTime;
-};
-
+// Each level is written whole: cash target, order rows and spawn row.
 // Levels 15 to 30 are sixteen equal levels.
-const LevelRow kEndless = {
+const LevelTable kEndless = {
     450, {{9, 10}, {5}, {10}, {2}, {1}, {5}, {10}, {9, 4}, {8}, {9, 1}}, {2, 3, 1, 3, 5, 4, 5, 5, 1, 2}};
 
-const std::vector<LevelRow> kLevels = {
+const std::vector<LevelTable> kLevels = {
     /*  1 */ {90, {{1}, {9}, {1}, {1}, {9}}, {5, 4, 5, 5, 4}},
     /*  2 */
     {150, {{1}, {9}, {1}, {1, 9}, {1}, {1}, {9, 1}}, {5, 2, 4, 4, 5, 3, 4, 5, 2, 4}},
@@ -71,21 +65,11 @@ RestaurantData makeBurgerData() {
       {"cola", {15, {"cola"}}},
       {"fries", {20, {"fries"}}},
   };
-  for (int n = 1; n <= 30; ++n) {
-    const LevelRow& row = n <= static_cast<int>(kLevels.size()) ? kLevels[static_cast<size_t>(n - 1)] : kEndless;
-    d.levels.push_back({row.cashTarget, row.orders, row.spawnTime});
-  }
+  d.levels = kLevels;
+  d.levels.resize(30, kEndless);
   // Customers and their cash payments stand on a line measured from the content area's middle.
-  d.layout.base = LineBase::Middle;
-  d.layout.customerY = 0.5f * 320 - 80;
-  d.layout.balloonY = 0.5f * 320 - 80;
-  d.layout.zoneY = 0.5f * 320 - 80;
-  const float cashX[3] = {0.5f * 480 - 90, 0.5f * 480 + 25, 0.75f * 480 + 80};
-  for (int i = 0; i < 3; ++i) {
-    d.layout.cashX[i] = cashX[i];
-    d.layout.cashY[i] = 0.5f * 320 - 8;
-  }
-  d.layout.iconScale = 1;
+  d.layout = lineLayout(LineBase::Middle, 0.5f * 320 - 80, {0.5f * 480 - 90, 0.5f * 480 + 25, 0.75f * 480 + 80},
+                        0.5f * 320 - 8, 1);
   return d;
 }
 

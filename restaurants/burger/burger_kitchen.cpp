@@ -12,6 +12,7 @@
 #include "restaurants/kitchen/cook_unit.h"
 #include "restaurants/kitchen/dispenser.h"
 #include "restaurants/kitchen/drag.h"
+#include "restaurants/kitchen/pictures.h"
 #include "restaurants/kitchen/plate_row.h"
 #include "restaurants/kitchen/scenery.h"
 #include "restaurants/kitchen/serving.h"
@@ -66,27 +67,12 @@ int sausageCookMs(int sausages, int fryer) {
 }
 
 int friesMs(int deepfryer) {
-  switch (deepfryer) {
-    case 1:
-      return 4500;
-    case 2:
-      return 3900;
-    case 3:
-      return 3200;
-    default:
-      return 5000;
-  }
+  return static_cast<int>(msByLevel({5000, 4500, 3900, 3200}, deepfryer));
 }
 
 int fillMs(int cdispenser) {
-  if (cdispenser == 2) return 4500;
-  if (cdispenser == 3) return 4000;
-  return 5000;
+  return static_cast<int>(msByLevel({5000, 5000, 4500, 4000}, cdispenser));
 }
-
-// True when x lies strictly inside the left (or right) half of bounds.
-bool inLeftHalf(const pv::Bounds& b, float x) { return x > b.xMin && x < 0.5f * (b.xMin + b.xMax); }
-bool inRightHalf(const pv::Bounds& b, float x) { return x > 0.5f * (b.xMin + b.xMax) && x < b.xMax; }
 
 class BurgerKitchen : public Kitchen {
  public:
@@ -200,11 +186,8 @@ void BurgerKitchen::buildDevices() {
 
   // Drinks machine: three pictures, three taps as wide as the one-tap picture, fills and cups.
   for (int i = 0; i < 3; ++i) {
-    auto pic = newImageNoDimensions("art/burger_drinks_machine_size" + std::to_string(i + 1) + ".png");
-    pic->x = i == 1 ? 0.5f * W - 188 : 0.5f * W - 170;
-    pic->y = 0.5f * H + 18;
-    pic->isVisible = false;
-    dev.insert(pic);
+    auto pic = placedImage(dev, "art/burger_drinks_machine_size" + std::to_string(i + 1) + ".png",
+                           i == 1 ? 0.5f * W - 188 : 0.5f * W - 170, 0.5f * H + 18, false);
     machine_[static_cast<size_t>(i)] = pic;
   }
   const float mx = machine_[0]->x, my = machine_[0]->y, mw = machine_[0]->width, mh = machine_[0]->height;
@@ -216,23 +199,11 @@ void BurgerKitchen::buildDevices() {
     taps_[static_cast<size_t>(i)].area = area;
   }
 
-  ketchupIdle_ = newImageNoDimensions("art/burger_ketchup_0.png");
-  ketchupIdle_->x = 0.5f * W + 100;
-  ketchupIdle_->y = 0.5f * H + 13;
-  ketchupIdle_->isVisible = false;
-  dev.insert(ketchupIdle_);
-  ketchupHeld_ = newImageNoDimensions("art/burger_ketchup_1.png");
-  ketchupHeld_->x = ketchupIdle_->x;
-  ketchupHeld_->y = ketchupIdle_->y;
-  ketchupHeld_->isVisible = false;
+  ketchupIdle_ = placedImage(dev, "art/burger_ketchup_0.png", 0.5f * W + 100, 0.5f * H + 13, false);
+  ketchupHeld_ = placedImage(dev, "art/burger_ketchup_1.png", ketchupIdle_->x, ketchupIdle_->y, false);
   ketchupHeld_->isHitTestable = true;
-  dev.insert(ketchupHeld_);
 
-  garnishBin_ = newImageNoDimensions("art/burger_garnish_bin.png");
-  garnishBin_->x = 0.5f * W + 165;
-  garnishBin_->y = 0.5f * H + 23;
-  garnishBin_->isVisible = false;
-  dev.insert(garnishBin_);
+  garnishBin_ = placedImage(dev, "art/burger_garnish_bin.png", 0.5f * W + 165, 0.5f * H + 23, false);
   lettuce_ = newImageNoDimensions("art/burger_part_lettuce.png");
   lettuce_->x = garnishBin_->x - 18;
   lettuce_->y = garnishBin_->y;
@@ -264,21 +235,14 @@ void BurgerKitchen::buildDevices() {
   stove->y = bottom;
   dev.insert(stove);
   dev.insert(breadBin_);
-  breadRight_ = newImageNoDimensions("art/burger_bread_bin_1.png");
-  breadRight_->x = breadBin_->x;
-  breadRight_->y = breadBin_->y - 0.5f * breadBin_->height;
-  breadRight_->isVisible = false;
-  dev.insert(breadRight_);
+  breadRight_ =
+      placedImage(dev, "art/burger_bread_bin_1.png", breadBin_->x, breadBin_->y - 0.5f * breadBin_->height, false);
   meatBin_ = newImageNoDimensions("art/burger_meat_bin_0.png");
   anchor::BottomCenter(meatBin_);
   meatBin_->x = breadBin_->x + breadBin_->width;
   meatBin_->y = bottom;
   dev.insert(meatBin_);
-  meatRight_ = newImageNoDimensions("art/burger_meat_bin_1.png");
-  meatRight_->x = meatBin_->x;
-  meatRight_->y = meatBin_->y - 0.5f * meatBin_->height;
-  meatRight_->isVisible = false;
-  dev.insert(meatRight_);
+  meatRight_ = placedImage(dev, "art/burger_meat_bin_1.png", meatBin_->x, meatBin_->y - 0.5f * meatBin_->height, false);
   breadBin_->name = "bread_bin";
   meatBin_->name = "meat_bin";
   for (auto* b : {&breadBin_, &breadRight_})
@@ -304,12 +268,8 @@ void BurgerKitchen::buildDevices() {
 
   const float fx[2] = {0.5f * W - 82, 0.5f * W - 90}, fy[2] = {0.5f * H + 28, 0.5f * H + 48};
   for (size_t i = 0; i < 2; ++i) {
-    fries_[i] = newImageNoDimensions("art/burger_dish_fries.png");
-    fries_[i]->x = fx[i];
-    fries_[i]->y = fy[i];
-    fries_[i]->isVisible = false;
+    fries_[i] = placedImage(dev, "art/burger_dish_fries.png", fx[i], fy[i], false);
     fries_[i]->name = "fries" + std::to_string(i + 1);
-    dev.insert(fries_[i]);
   }
 
   // Grill slots on the pans, sausage slots on the hob; each on device timers of the shift.
@@ -348,12 +308,8 @@ void BurgerKitchen::buildDevices() {
     taps_[i].fill = fill;
   }
   for (size_t i = 0; i < 3; ++i) {
-    auto cup = newImageNoDimensions("art/burger_dish_cola.png");
-    cup->x = taps_[i].fill->x + 1;
-    cup->y = taps_[i].fill->y + 12;
-    cup->isVisible = false;
+    auto cup = placedImage(dev, "art/burger_dish_cola.png", taps_[i].fill->x + 1, taps_[i].fill->y + 12, false);
     cup->name = "cola" + std::to_string(i + 1);
-    dev.insert(cup);
     taps_[i].cup = cup;
   }
   // Each tap fills one cup, which then stands under it until it is served or trashed; the fill is

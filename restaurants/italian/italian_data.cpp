@@ -5,16 +5,11 @@ namespace game {
 
 namespace {
 
-struct LevelRow {
-  int cashTarget;
-  std::vector<std::vector<int>> orders;
-};
-
 // Dish numbers: 1 pizza_dtc, 2 pizza_dth, 3 pizza_dtv, 4 pizza_dthc, 5 pizza_dthv (never ordered),
 // 6 pizza_dtvc, 7 pizza_dthvc, 8 spaghetti, 9 coffee. In a two-dish row the first is the balloon's
 // upper icon.
 // clang-format off
-const LevelRow kLevels[30] = {
+const std::vector<LevelRow> kLevels = {
     /*  1 */ {90, {{1}, {9}, {1}, {1}, {9}}},
     /*  2 */ {150, {{1}, {9}, {1}, {1, 9}, {1}, {1}, {9, 1}}},
     /*  3 */ {200, {{9}, {1}, {9, 1}, {1, 9}, {1}, {9, 1}, {1}, {9, 1}, {1}}},
@@ -50,11 +45,7 @@ const LevelRow kLevels[30] = {
 
 // Arrival rows (seconds; entry 1 is never read). Levels 1 to 25 wait as the burger restaurant does;
 // levels 26 to 30 have fifteen customers and a row of their own.
-struct SpawnRows {
-  int firstLevel, lastLevel;
-  std::vector<int> row;
-};
-const SpawnRows kSpawnRows[] = {
+const std::vector<SpawnRange> kSpawnRows = {
     {1, 1, {5, 4, 5, 5, 4}},
     {2, 2, {5, 2, 4, 4, 5, 3, 4, 5, 2, 4}},
     {3, 3, {5, 5, 5, 4, 5, 5, 5, 4, 5, 5}},
@@ -68,11 +59,6 @@ const SpawnRows kSpawnRows[] = {
     {26, 30, {2, 3, 1, 3, 5, 4, 5, 5, 1, 2, 3, 4, 3, 4, 1}},
 };
 
-const std::vector<int> &spawnRow(int level) {
-  for (const SpawnRows &s : kSpawnRows)
-    if (level >= s.firstLevel && level <= s.lastLevel) return s.row;
-  return kSpawnRows[0].row;
-}
 
 RestaurantData makeItalianData() {
   RestaurantData d;
@@ -106,21 +92,10 @@ RestaurantData makeItalianData() {
       {"spaghetti", {20, {"meatsauce", "pasta"}}},
       {"coffee", {15, {"coffee"}}},
   };
-  for (int n = 1; n <= 30; ++n) {
-    const LevelRow &row = kLevels[n - 1];
-    d.levels.push_back({row.cashTarget, row.orders, spawnRow(n)});
-  }
+  d.levels = levelTables(kLevels, kSpawnRows);
   // The shared shift objects stand where the burger restaurant has them, on the middle line.
-  d.layout.base = LineBase::Middle;
-  d.layout.customerY = 0.5f * 320 - 80;
-  d.layout.balloonY = 0.5f * 320 - 80;
-  d.layout.zoneY = 0.5f * 320 - 80;
-  const float cashX[3] = {0.5f * 480 - 90, 0.5f * 480 + 25, 0.75f * 480 + 80};
-  for (int i = 0; i < 3; ++i) {
-    d.layout.cashX[i] = cashX[i];
-    d.layout.cashY[i] = 0.5f * 320 - 8;
-  }
-  d.layout.iconScale = 1;
+  d.layout = lineLayout(LineBase::Middle, 0.5f * 320 - 80, {0.5f * 480 - 90, 0.5f * 480 + 25, 0.75f * 480 + 80},
+                        0.5f * 320 - 8, 1);
   return d;
 }
 

@@ -14,6 +14,7 @@
 #include "restaurants/kitchen/dispenser.h"
 #include "restaurants/kitchen/drag.h"
 #include "restaurants/kitchen/oven.h"
+#include "restaurants/kitchen/pictures.h"
 #include "restaurants/kitchen/plate_row.h"
 #include "restaurants/kitchen/scenery.h"
 #include "restaurants/kitchen/serving.h"
@@ -78,19 +79,6 @@ std::vector<DishFamily> plateFamilies() {
       parked.rows.push_back(
           {std::string(k.key) + "_c", std::string("art/italian_pizza_c_") + k.stem + ".png", {}, k.baked, true});
   return {spaghetti, pizza, parked};
-}
-
-// Halves of the base bin's picture, strictly inside.
-bool inLeftHalf(const pv::Bounds& b, float x) { return x > b.xMin && x < 0.5f * (b.xMin + b.xMax); }
-bool inRightHalf(const pv::Bounds& b, float x) { return x > 0.5f * (b.xMin + b.xMax) && x < b.xMax; }
-
-pv::Ref<pv::Image> placedImage(pv::Group& layer, const std::string& file, float x, float y, bool shown) {
-  auto img = newImageNoDimensions(file);
-  img->x = x;
-  img->y = y;
-  img->isVisible = shown;
-  layer.insert(img);
-  return img;
 }
 
 class ItalianKitchen : public Kitchen {
@@ -315,25 +303,9 @@ void ItalianKitchen::attachPlateDrags() {
       pv::Ref<pv::DisplayObject> pic = dish.picture;
       const std::string key = dish.key();
       PlateSlot* s = &slot;
-      DragHooks hooks;
-      hooks.onPress = [this, pic](pv::TouchEvent&) {
-        playSfx("sfx_tap");
-        shift_->view().insertKeepingPlace(pic);
-        return true;
-      };
-      hooks.onMove = [this](float x, float y) { oven_->hover(x, y); };
-      hooks.onRelease = [this, pic] {
-        plates_->insertKeepingPlace(pic);
-        row_->sortBackPlates();
-      };
-      hooks.onDrop = [this, key, s](float x, float y) {
-        bool gone = false;
-        if (oven_->contains(x, y) && oven_->start(key)) gone = true;
-        oven_->closeDoor();
-        if (!gone) gone = serving_->trash(x, y);
-        if (gone) s->clearFamily(kPizza);
-        return gone;
-      };
+      DragHooks hooks = ovenFeedHooks(
+          *shift_, *oven_, *serving_, *plates_, pic, key, [this] { row_->sortBackPlates(); },
+          [s] { s->clearFamily(kPizza); });
       DragOptions options;
       options.grip = Grip::keepOffset();
       options.trash = trash_.get();

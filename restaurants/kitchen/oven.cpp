@@ -2,20 +2,10 @@
 
 #include "core/images.h"
 #include "core/sounds.h"
+#include "restaurants/kitchen/pictures.h"
 #include "restaurants/kitchen/serving.h"
 
 namespace game {
-
-namespace {
-pv::Ref<pv::Image> member(pv::Group& g, const std::string& file, float x, float y, bool shown) {
-  auto img = newImageNoDimensions(file);
-  img->x = x;
-  img->y = y;
-  img->isVisible = shown;
-  g.insert(img);
-  return img;
-}
-}  // namespace
 
 Oven::Oven(ShiftEngine& shift, pv::Group& layer, const OvenSpec& spec, Serving& serving)
     : shift_(shift), spec_(spec), serving_(serving) {
@@ -24,24 +14,24 @@ Oven::Oven(ShiftEngine& shift, pv::Group& layer, const OvenSpec& spec, Serving& 
   group_->y = spec.y;
   group_->name = "oven";
   pv::Group& g = *group_;
-  back_ = member(g, spec.backFile, 0, 0, true);
-  glow_ = member(g, spec.glowFile, 0, 0, false);
+  back_ = placedImage(g, spec.backFile, 0, 0, true);
+  glow_ = placedImage(g, spec.glowFile, 0, 0, false);
   for (const OvenItem& item : spec.items) {
     Slot s;
     s.item = item;
-    s.raw = member(g, item.rawFile, spec.itemX, spec.itemY, false);
-    s.baked = member(g, item.bakedFile, spec.itemX, spec.itemY, false);
+    s.raw = placedImage(g, item.rawFile, spec.itemX, spec.itemY, false);
+    s.baked = placedImage(g, item.bakedFile, spec.itemX, spec.itemY, false);
     s.raw->name = "oven_raw_" + item.key;
     s.baked->name = "oven_baked_" + item.key;
     slots_.push_back(std::move(s));
   }
   if (!spec.ruinedFile.empty()) {
-    ruined_ = member(g, spec.ruinedFile, spec.itemX, spec.itemY, false);
+    ruined_ = placedImage(g, spec.ruinedFile, spec.itemX, spec.itemY, false);
     ruined_->name = "oven_ruined";
   }
-  front_ = member(g, spec.frontFile, 0, 0, true);
-  doorClosed_ = member(g, spec.doorClosedFile, 0, 0, true);
-  doorOpen_ = member(g, spec.doorOpenFile, 0, 0, false);
+  front_ = placedImage(g, spec.frontFile, 0, 0, true);
+  doorClosed_ = placedImage(g, spec.doorClosedFile, 0, 0, true);
+  doorOpen_ = placedImage(g, spec.doorOpenFile, 0, 0, false);
   for (Slot& s : slots_) attachDrag(s.baked, s.item.key, s.item.ndx, false);
   if (ruined_) attachDrag(ruined_, "", 0, true);
 }
@@ -162,6 +152,30 @@ pv::Ref<pv::Image> Oven::bakedImage(const std::string& key) const {
   for (const Slot& s : slots_)
     if (s.item.key == key) return s.baked;
   return nullptr;
+}
+
+DragHooks ovenFeedHooks(ShiftEngine& shift, Oven& oven, Serving& serving, pv::Group& home,
+                        const pv::Ref<pv::DisplayObject>& picture, const std::string& key,
+                        std::function<void()> afterRelease, std::function<void()> used) {
+  DragHooks hooks;
+  hooks.onPress = [&shift, picture](pv::TouchEvent&) {
+    playSfx("sfx_tap");
+    shift.view().insertKeepingPlace(picture);
+    return true;
+  };
+  hooks.onMove = [&oven](float x, float y) { oven.hover(x, y); };
+  hooks.onRelease = [&home, picture, afterRelease = std::move(afterRelease)] {
+    home.insertKeepingPlace(picture);
+    if (afterRelease) afterRelease();
+  };
+  hooks.onDrop = [&oven, &serving, key, used = std::move(used)](float x, float y) {
+    bool gone = oven.contains(x, y) && oven.start(key);
+    oven.closeDoor();
+    if (!gone) gone = serving.trash(x, y);
+    if (gone && used) used();
+    return gone;
+  };
+  return hooks;
 }
 
 }  // namespace game

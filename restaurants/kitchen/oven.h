@@ -99,4 +99,13 @@ class Oven {
   bool isCooking_ = false, hasContent_ = false;
 };
 
+// The drag of a raw item that waits on a plate for the oven: press plays `sfx_tap` and lifts
+// `picture` into the shift's view; while it is carried the idle oven's door opens under it; release
+// puts it back into `home` keeping its place, then calls `afterRelease` (re-sorting the plates).
+// Dropped inside the oven that takes `key` it starts the bake, elsewhere the trash may take it;
+// then the door closes and, when it was used, `used` empties its plate.
+DragHooks ovenFeedHooks(ShiftEngine& shift, Oven& oven, Serving& serving, pv::Group& home,
+                        const pv::Ref<pv::DisplayObject>& picture, const std::string& key,
+                        std::function<void()> afterRelease, std::function<void()> used);
+
 }  // namespace game

@@ -20,16 +20,10 @@ const Spawn kSpawn10To14 = {4, 2, 2, 5, 2, 3, 5, 1, 3, 5};
 const Spawn kSpawn15To25 = {2, 3, 1, 3, 5, 4, 5, 5, 1, 2};
 const Spawn kSpawn26To30 = {2, 3, 1, 3, 5, 4, 5, 5, 1, 2, 3, 4, 3, 4, 1};
 
-struct LevelRow {
-  int cashTarget;
-  // One row per customer in the order they reach the counter; the first dish is the upper icon.
-  std::vector<std::vector<int>> orders;
-  const Spawn& spawnTime;
-};
-
 // Dishes: 1 salmon only, 2 salmon and rice, 3 salmon and salad, 4 salmon with everything, 5 soup,
 // 6 tea.
-const LevelRow kLevels[] = {
+// Each level is written whole: cash target, order rows and spawn row.
+const std::vector<LevelTable> kLevels = {
     /*  1 */ {90, {{1}, {6}, {1}, {1}, {6}}, kSpawn1},
     /*  2 */ {150, {{1}, {6}, {1}, {1, 6}, {1}, {1}, {6, 1}}, kSpawn2},
     /*  3 */ {200, {{6}, {1}, {6, 1}, {1, 6}, {1}, {6, 1}, {1}, {6, 1}, {1}}, kSpawn3},
@@ -82,20 +76,11 @@ RestaurantData makeSeafoodData() {
       {"soup", {15, {"soup"}}},
       {"tea", {15, {"tea"}}},
   };
-  for (const LevelRow& row : kLevels) d.levels.push_back({row.cashTarget, row.orders, row.spawnTime});
+  d.levels = kLevels;
   // The customer line and the cash payments stand on the counter, measured up from the visible
   // bottom edge so a taller screen keeps them there.
   const float W = 480;
-  d.layout.base = LineBase::Bottom;
-  d.layout.customerY = -230;
-  d.layout.balloonY = -230;
-  d.layout.zoneY = -230;
-  const float cashX[3] = {0.5f * W - 90, 0.5f * W + 25, 0.75f * W + 80};
-  for (int i = 0; i < 3; ++i) {
-    d.layout.cashX[i] = cashX[i];
-    d.layout.cashY[i] = -158;
-  }
-  d.layout.iconScale = 1;
+  d.layout = lineLayout(LineBase::Bottom, -230, {0.5f * W - 90, 0.5f * W + 25, 0.75f * W + 80}, -158, 1);
   return d;
 }
 

@@ -5,12 +5,6 @@ namespace game {
 
 namespace {
 
-// One level: its cash target and one order row per customer, in order of arrival.
-struct LevelRow {
-  int cashTarget;
-  std::vector<std::vector<int>> orders;
-};
-
 // Dish numbers: 1 rice_tuna, 2 rice_salmon, 3 rice_sauce, 4 rice_salmon_tuna, 5 rice_salmon_sauce,
 // 6 rice_tuna_sauce, 7 everything, 8 soda, 9 water. A row of two dishes shows the first on top.
 const std::vector<LevelRow> kLevels = {
@@ -46,43 +40,21 @@ const std::vector<LevelRow> kLevels = {
     /* 30 */ {500, {{9}, {2}, {4, 9}, {3}, {8, 8}, {4}, {9}, {1}, {8}, {5}, {3, 8}, {7}, {8}, {9}, {6}}},
 };
 
-// Arrival delays in seconds; entry k is waited before customer k is placed (entry 1 never is).
-const std::vector<int> kSpawn1 = {5, 4, 5, 5, 4};
-const std::vector<int> kSpawn2 = {5, 2, 4, 4, 5, 3, 4, 5, 2, 4};
-const std::vector<int> kSpawn3 = {5, 5, 5, 4, 5, 5, 5, 4, 5, 5};
-const std::vector<int> kSpawn4 = {5, 4, 5, 5, 5, 4, 5, 5, 5, 5};
-const std::vector<int> kSpawn5 = {5, 4, 5, 4, 3, 5, 5, 4, 4, 5};
-const std::vector<int> kSpawn6 = {4, 5, 5, 3, 5, 5, 3, 5, 3, 5};
-const std::vector<int> kSpawn7 = {4, 5, 4, 4, 4, 5, 3, 5, 3, 5};
-const std::vector<int> kSpawn8To9 = {4, 5, 3, 5, 4, 5, 4, 5, 3, 5};
-const std::vector<int> kSpawn10To14 = {4, 2, 2, 5, 2, 3, 5, 1, 3, 5};
-const std::vector<int> kSpawn15To25 = {2, 3, 1, 3, 5, 4, 5, 5, 1, 2};
-const std::vector<int> kSpawn26To30 = {2, 3, 1, 3, 5, 4, 5, 5, 1, 2, 3, 4, 3, 4, 1};
-
-const std::vector<int>& spawnRow(int level) {
-  switch (level) {
-    case 1:
-      return kSpawn1;
-    case 2:
-      return kSpawn2;
-    case 3:
-      return kSpawn3;
-    case 4:
-      return kSpawn4;
-    case 5:
-      return kSpawn5;
-    case 6:
-      return kSpawn6;
-    case 7:
-      return kSpawn7;
-    default:
-      break;
-  }
-  if (level <= 9) return kSpawn8To9;
-  if (level <= 14) return kSpawn10To14;
-  if (level <= 25) return kSpawn15To25;
-  return kSpawn26To30;
-}
+// Arrival delays in seconds, by the range of levels that shares them; entry k is waited before
+// customer k is placed (entry 1 never is).
+const std::vector<SpawnRange> kSpawnTimes = {
+    {1, 1, {5, 4, 5, 5, 4}},
+    {2, 2, {5, 2, 4, 4, 5, 3, 4, 5, 2, 4}},
+    {3, 3, {5, 5, 5, 4, 5, 5, 5, 4, 5, 5}},
+    {4, 4, {5, 4, 5, 5, 5, 4, 5, 5, 5, 5}},
+    {5, 5, {5, 4, 5, 4, 3, 5, 5, 4, 4, 5}},
+    {6, 6, {4, 5, 5, 3, 5, 5, 3, 5, 3, 5}},
+    {7, 7, {4, 5, 4, 4, 4, 5, 3, 5, 3, 5}},
+    {8, 9, {4, 5, 3, 5, 4, 5, 4, 5, 3, 5}},
+    {10, 14, {4, 2, 2, 5, 2, 3, 5, 1, 3, 5}},
+    {15, 25, {2, 3, 1, 3, 5, 4, 5, 5, 1, 2}},
+    {26, 30, {2, 3, 1, 3, 5, 4, 5, 5, 1, 2, 3, 4, 3, 4, 1}},
+};
 
 RestaurantData makeSeafood2Data() {
   RestaurantData d;
@@ -114,22 +86,10 @@ RestaurantData makeSeafood2Data() {
       {"soda", {15, {"soda"}}},
       {"water", {8, {"water"}}},
   };
-  for (int n = 1; n <= 30; ++n) {
-    const LevelRow& row = kLevels[static_cast<size_t>(n - 1)];
-    d.levels.push_back({row.cashTarget, row.orders, spawnRow(n)});
-  }
+  d.levels = levelTables(kLevels, kSpawnTimes);
   // Customers, balloons, zones and cash payments stand on a line measured up from the visible
   // bottom edge, so a taller screen shows more wall above them, not a gap under the counter.
-  d.layout.base = LineBase::Bottom;
-  d.layout.customerY = -230;
-  d.layout.balloonY = -230;
-  d.layout.zoneY = -230;
-  const float cashX[3] = {0.5f * 480 - 130, 0.5f * 480, 0.75f * 480 + 15};
-  for (int i = 0; i < 3; ++i) {
-    d.layout.cashX[i] = cashX[i];
-    d.layout.cashY[i] = -170;
-  }
-  d.layout.iconScale = 0.8f;
+  d.layout = lineLayout(LineBase::Bottom, -230, {0.5f * 480 - 130, 0.5f * 480, 0.75f * 480 + 15}, -170, 0.8f);
   return d;
 }
 

@@ -13,6 +13,7 @@
 #include "restaurants/kitchen/cursor.h"
 #include "restaurants/kitchen/dispenser.h"
 #include "restaurants/kitchen/drag.h"
+#include "restaurants/kitchen/pictures.h"
 #include "restaurants/kitchen/plate_row.h"
 #include "restaurants/kitchen/scenery.h"
 #include "restaurants/kitchen/serving.h"
@@ -89,12 +90,8 @@ class Seafood2Kitchen : public Kitchen {
 };
 
 pv::Ref<pv::Image> Seafood2Kitchen::picture(const std::string& stem, float x, float y, bool shown) {
-  auto img = newImageNoDimensions("art/seafood2_" + stem + ".png");
-  img->x = x;
-  img->y = y;
-  img->isVisible = shown;
+  auto img = placedImage(*devices_, "art/seafood2_" + stem + ".png", x, y, shown);
   img->name = "seafood2_" + stem;
-  devices_->insert(img);
   return img;
 }
 

@@ -5,13 +5,6 @@ namespace game {
 
 namespace {
 
-// One level: its cash target and one order row per customer, in arrival order; a two-dish row lists the balloon's upper
-// icon first.
-struct LevelRow {
-  int cashTarget;
-  std::vector<std::vector<int>> orders;
-};
-
 const std::vector<LevelRow> kLevels = {
     /*  1 */ {90, {{1}, {13}, {1}, {1}, {13}}},
     /*  2 */ {150, {{5}, {13}, {1}, {1, 13}, {1}, {1}, {13, 1}}},
@@ -46,12 +39,7 @@ const std::vector<LevelRow> kLevels = {
 };
 
 // Arrival delays in seconds (entry 1 is never read), shared by runs of levels.
-struct SpawnRow {
-  int firstLevel, lastLevel;
-  std::vector<int> spawnTime;
-};
-
-const std::vector<SpawnRow> kSpawnRows = {
+const std::vector<SpawnRange> kSpawnRows = {
     {1, 1, {5, 4, 5, 5, 4}},
     {2, 2, {5, 2, 4, 4, 5, 3, 4, 5, 2, 4}},
     {3, 3, {5, 5, 5, 4, 5, 5, 5, 4, 5, 5}},
@@ -65,11 +53,6 @@ const std::vector<SpawnRow> kSpawnRows = {
     {26, 30, {2, 3, 1, 3, 5, 4, 5, 5, 1, 2, 3, 4, 3, 4, 1}},
 };
 
-const std::vector<int>& spawnRowOf(int level) {
-  for (const SpawnRow& r : kSpawnRows)
-    if (level >= r.firstLevel && level <= r.lastLevel) return r.spawnTime;
-  return kSpawnRows.back().spawnTime;
-}
 
 RestaurantData makeSportsData() {
   RestaurantData d;
@@ -111,21 +94,9 @@ RestaurantData makeSportsData() {
       {"chips", {15, {}}},
       {"water", {15, {"water"}}},
   };
-  for (int n = 1; n <= static_cast<int>(kLevels.size()); ++n) {
-    const LevelRow& row = kLevels[static_cast<size_t>(n - 1)];
-    d.levels.push_back({row.cashTarget, row.orders, spawnRowOf(n)});
-  }
+  d.levels = levelTables(kLevels, kSpawnRows);
   // Customers, balloons, zones and cash payments stand on lines measured up from the visible bottom edge.
-  d.layout.base = LineBase::Bottom;
-  d.layout.customerY = -230;
-  d.layout.balloonY = -230;
-  d.layout.zoneY = -230;
-  const float cashX[3] = {0.5f * 480 - 120, 0.5f * 480 + 5, 0.75f * 480 + 40};
-  for (int i = 0; i < 3; ++i) {
-    d.layout.cashX[i] = cashX[i];
-    d.layout.cashY[i] = -170;
-  }
-  d.layout.iconScale = 0.8f;
+  d.layout = lineLayout(LineBase::Bottom, -230, {0.5f * 480 - 120, 0.5f * 480 + 5, 0.75f * 480 + 40}, -170, 0.8f);
   return d;
 }
 

@@ -16,6 +16,7 @@
 #include "restaurants/kitchen/batch_producer.h"
 #include "restaurants/kitchen/cursor.h"
 #include "restaurants/kitchen/drag.h"
+#include "restaurants/kitchen/pictures.h"
 #include "restaurants/kitchen/plate_row.h"
 #include "restaurants/kitchen/scenery.h"
 #include "restaurants/kitchen/serving.h"
@@ -69,16 +70,7 @@ pv::Ref<pv::DisplayObject> donutOnServiette(const DishRow& row) {
 }
 
 std::int64_t friesMs(int chipsfryer) {
-  switch (chipsfryer) {
-    case 1:
-      return 4500;
-    case 2:
-      return 3900;
-    case 3:
-      return 3200;
-    default:
-      return 5000;
-  }
+  return msByLevel({5000, 4500, 3900, 3200}, chipsfryer);
 }
 
 // Each key takes 500 ms off at any bought level.
@@ -87,15 +79,6 @@ std::int64_t donutFryMs(int donutbatter, int donutfryer) {
   if (donutbatter >= 1 && donutbatter <= 3) ms -= 500;
   if (donutfryer >= 1 && donutfryer <= 3) ms -= 500;
   return ms;
-}
-
-pv::Ref<pv::Image> placed(pv::Group& layer, const std::string& file, float x, float y, bool shown = true) {
-  auto img = newImageNoDimensions(file);
-  img->x = x;
-  img->y = y;
-  img->isVisible = shown;
-  layer.insert(img);
-  return img;
 }
 
 class SportsKitchen : public Kitchen {
@@ -214,8 +197,8 @@ void SportsKitchen::buildPlates() {
   donuts_ = row_->family("donut");
 
   // Two fries portions after the slots; portion 1 in front of portion 2.
-  fries_[1] = placed(*plates_, "art/sports_fries.png", 0.5f * W - 125, B - 150, false);
-  fries_[0] = placed(*plates_, "art/sports_fries.png", 0.5f * W - 133, B - 130, false);
+  fries_[1] = placedImage(*plates_, "art/sports_fries.png", 0.5f * W - 125, B - 150, false);
+  fries_[0] = placedImage(*plates_, "art/sports_fries.png", 0.5f * W - 133, B - 130, false);
   fries_[0]->name = "fries_1";
   fries_[1]->name = "fries_2";
 }
@@ -235,9 +218,9 @@ void SportsKitchen::buildDevices() {
   fryer_->y = 0.5f * H + 10;
   fryer_->name = "donut_fryer";
   dev.insert(fryer_);
-  auto empty = placed(*fryer_, "art/sports_donut_fryer_empty.png", 0, 0);
+  auto empty = placedImage(*fryer_, "art/sports_donut_fryer_empty.png", 0, 0);
   empty->name = "donut_fryer_off";
-  auto cooking = placed(*fryer_, "art/sports_donut_fryer_cooking.png", 0, 0, false);
+  auto cooking = placedImage(*fryer_, "art/sports_donut_fryer_cooking.png", 0, 0, false);
   cooking->name = "donut_fryer_on";
   donutFryer_ = std::make_unique<BatchProducer>(shift, empty, cooking, "donut_fryer_cook", false);
   donutFryer_->onDone = [this] { donutsFried(); };
@@ -249,8 +232,8 @@ void SportsKitchen::buildDevices() {
     d.group->y = offsets[i][1];
     d.group->isVisible = false;
     d.group->name = "fried_donut" + std::to_string(i + 1);
-    d.cooked = placed(*d.group, "art/sports_donut_cooked.png", 0, 0);
-    d.whole = placed(*d.group, "art/sports_donut_plain.png", 0, 0, false);
+    d.cooked = placedImage(*d.group, "art/sports_donut_cooked.png", 0, 0);
+    d.whole = placedImage(*d.group, "art/sports_donut_plain.png", 0, 0, false);
     d.whole->name = "fried_donut_whole" + std::to_string(i + 1);
     fryer_->insert(d.group);
   }
@@ -258,8 +241,8 @@ void SportsKitchen::buildDevices() {
   fried_[0].group->toFront();
   fried_[1].group->toFront();
 
-  glazePot_ = placed(dev, "art/sports_ing_donut_glaze.png", 0.5f * W + 120, B - 130, false);
-  sprinklesPot_ = placed(dev, "art/sports_ing_donut_sprinkles.png", 0.5f * W + 100, B - 158, false);
+  glazePot_ = placedImage(dev, "art/sports_ing_donut_glaze.png", 0.5f * W + 120, B - 130, false);
+  sprinklesPot_ = placedImage(dev, "art/sports_ing_donut_sprinkles.png", 0.5f * W + 100, B - 158, false);
 
   chipsFryer_ =
       BatchProducer::bottomCentred(shift, dev, "art/sports_chips_fryer_empty.png", "art/sports_chips_fryer_cooking.png",
@@ -281,7 +264,7 @@ void SportsKitchen::buildDevices() {
 
   buildWater();
 
-  batterBowl_ = placed(dev, "art/sports_batter_bowl.png", 0.5f * W + 180, B - 110, false);
+  batterBowl_ = placedImage(dev, "art/sports_batter_bowl.png", 0.5f * W + 180, B - 110, false);
 
   trayStack_ = newImageNoDimensions("art/sports_tray_stack.png");
   trayStack_->x = 0.5f * W + 100;
@@ -290,7 +273,7 @@ void SportsKitchen::buildDevices() {
   dev.insert(trayStack_);
   trayStack_->addTouchListener([this](pv::TouchEvent& e) { return baseBinTouchEvent(e); });
 
-  mustardBottle_ = placed(dev, "art/sports_ing_mustard.png", 0.5f * W - 190, B - 150, false);
+  mustardBottle_ = placedImage(dev, "art/sports_ing_mustard.png", 0.5f * W - 190, B - 150, false);
   mustardBottle_->name = "mustard_bottle";
 
   // Fries portions: carried straight to a customer from the plates layer.
@@ -314,7 +297,7 @@ void SportsKitchen::buildWater() {
   dev.insert(waterSource_);
   // One bottle serves every grab: hidden and untouchable at rest, handed to the finger by the
   // source.
-  bottle_ = placed(dev, "art/sports_bottledwater.png", x, y, false);
+  bottle_ = placedImage(dev, "art/sports_bottledwater.png", x, y, false);
   bottle_->name = "bottled_water";
   DragHooks hooks;
   hooks.onPress = [this](pv::TouchEvent&) {

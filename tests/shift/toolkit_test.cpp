@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/images.h"
@@ -685,6 +687,26 @@ TEST(ToolkitData, IncompleteRestaurantDataIsNamedAndUnlocksComeFromTheUpgradeLis
 }
 
 // The shift tests seed any restaurant's upgrades and record, and read any restaurant's record back.
+// The shared readers of a restaurant's written tables: every row gets its range's spawn row, a
+// level no range holds reads the last range (never past the table), and a device time outside
+// levels 0..3 reads level 0's.
+TEST(ToolkitData, LevelRowsTakeTheirRangesSpawnRowAndStepTablesReadLevelZeroOutsideTheirLevels) {
+  const std::vector<game::SpawnRange> ranges = {{1, 1, {5, 4}}, {2, 3, {3, 2, 1}}};
+  const std::vector<game::LevelRow> rows = {{90, {{1}, {2}}}, {150, {{1, 2}}}, {200, {{2}}}, {250, {{1}}}};
+  const std::vector<game::LevelTable> tables = game::levelTables(rows, ranges);
+  ASSERT_EQ(tables.size(), 4u);
+  EXPECT_EQ(tables[0].cashTarget, 90);
+  EXPECT_EQ(tables[0].orders, (std::vector<std::vector<int>>{{1}, {2}}));
+  EXPECT_EQ(tables[0].spawnTime, (std::vector<int>{5, 4}));
+  EXPECT_EQ(tables[2].spawnTime, (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(tables[3].spawnTime, (std::vector<int>{3, 2, 1}));
+  EXPECT_EQ(&game::spawnTimeOf(ranges, 0), &ranges.back().spawnTime);
+
+  const std::array<std::int64_t, 4> byLevel = {5000, 4500, 3900, 3200};
+  const std::pair<int, std::int64_t> cases[] = {{-1, 5000}, {0, 5000}, {1, 4500}, {2, 3900}, {3, 3200}, {4, 5000}};
+  for (const auto& [level, ms] : cases) EXPECT_EQ(game::msByLevel(byLevel, level), ms) << "level " << level;
+}
+
 TEST(ToolkitRunner, ProfilesAreSeededForAnyRestaurant) {
   const std::string dir = freshDir("save");
   Profile p;
