@@ -17,14 +17,6 @@ using nlohmann::json;
 
 constexpr int kBakery = 4;
 
-long num(const json& j, const char* key) { return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0; }
-
-int starsOf(const json& record, int level) {
-  const std::string k = std::to_string(level);
-  if (!record.contains("level") || !record["level"].contains(k)) return -1;
-  return record["level"][k].value("starsEarned", -1);
-}
-
 // Plays `script` on `level` with the devices of that level open and the given upgrades.
 RunResult playBakery(const std::string& dir, const Script& script, int level, const Upgrades& upgrades = {},
                      unsigned seed = 1) {

@@ -19,14 +19,6 @@ using nlohmann::json;
 
 constexpr int kItalian = 2;
 
-long num(const json& j, const char* key) { return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0; }
-
-int starsOf(const json& record, int level) {
-  const std::string k = std::to_string(level);
-  if (!record.contains("level") || !record["level"].contains(k)) return -1;
-  return record["level"][k].value("starsEarned", -1);
-}
-
 // A fresh profile for the italian restaurant with `maxLevelReached` and resto2 upgrades.
 std::string freshProfile(const std::string& name, int maxLevelReached, const Upgrades& upgrades = {}) {
   const std::string dir = freshDir(name);

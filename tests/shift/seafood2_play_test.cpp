@@ -18,14 +18,6 @@ using nlohmann::json;
 
 constexpr int kRestaurant = 7;
 
-long num(const json& j, const char* key) { return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0; }
-
-int starsOf(const json& record, int level) {
-  const std::string k = std::to_string(level);
-  if (!record.contains("level") || !record["level"].contains(k)) return -1;
-  return record["level"][k].value("starsEarned", -1);
-}
-
 // What dishes 1 to 9 pay with a new profile's upgrades (rice, tuna and water at 1).
 constexpr int kStartPrices[10] = {0, 22, 21, 16, 32, 26, 27, 37, 15, 9};
 

@@ -28,10 +28,6 @@ namespace {
 
 using nlohmann::json;
 
-long num(const json& j, const std::string& key) {
-  return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0;
-}
-
 int customersOfLevel(int level) { return level == 1 ? 5 : level == 2 ? 7 : level == 3 ? 9 : 10; }
 
 // Plays `script` at `level` of the profile's restaurant and checks that the shift finished cleanly

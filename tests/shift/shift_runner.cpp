@@ -179,4 +179,14 @@ nlohmann::json restaurantRecord(const nlohmann::json& save, int index) {
 
 nlohmann::json burgerRecord(const nlohmann::json& save) { return restaurantRecord(save, 1); }
 
+long num(const nlohmann::json& j, const std::string& key) {
+  return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0;
+}
+
+int starsOf(const nlohmann::json& record, int level) {
+  const std::string k = std::to_string(level);
+  if (!record.contains("level") || !record["level"].contains(k)) return -1;
+  return record["level"][k].value("starsEarned", -1);
+}
+
 }  // namespace shifttest

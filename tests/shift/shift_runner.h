@@ -76,5 +76,9 @@ nlohmann::json dumpSave(const std::string& saveDir);
 nlohmann::json restaurantRecord(const nlohmann::json& save, int index);
 // The burger record of a decoded save.
 nlohmann::json burgerRecord(const nlohmann::json& save);
+// A number of a record or save (`key` may be dotted, as "player.totalcash"), 0 when absent.
+long num(const nlohmann::json& j, const std::string& key);
+// The stars stored for `level` in a restaurant record, -1 when the level has none.
+int starsOf(const nlohmann::json& record, int level);
 
 }  // namespace shifttest

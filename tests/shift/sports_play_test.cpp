@@ -16,14 +16,6 @@ using nlohmann::json;
 
 constexpr int kSports = 6;
 
-long num(const json& j, const char* key) { return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0; }
-
-int starsOf(const json& record, int level) {
-  const std::string k = std::to_string(level);
-  if (!record.contains("level") || !record["level"].contains(k)) return -1;
-  return record["level"][k].value("starsEarned", -1);
-}
-
 const std::map<std::string, int> kNewProfile{{"corndog", 1}, {"water", 1}, {"tables", 1}};
 
 TEST(SportsPlay, LevelOnePlayedPerfectlyEarnsItsNinetyFiveCoins) {
