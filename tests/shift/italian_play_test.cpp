@@ -63,13 +63,8 @@ TEST(ItalianPlay, LevelOnePlayedPerfectlyEarnsItsSixtyEightCoinsAndTwoStars) {
   EXPECT_EQ(r.count("checkEndLevel"), 1);
   const json save = dumpSave(dir);
   const json rec = restaurantRecord(save, kItalian);
-  EXPECT_EQ(num(rec, "totalHappyCust"), 5);
-  EXPECT_EQ(num(rec, "totalLostCust"), 0);
   // Three cheese pizzas at 12 and two coffees at 16: short of the 88 of three stars.
-  EXPECT_EQ(num(rec, "totalCash"), 68);
-  EXPECT_EQ(starsOf(rec, 1), 2);
-  EXPECT_EQ(num(rec, "maxLevelReached"), 1);
-  EXPECT_EQ(num(save, "player.totalcash"), 500 + 68 + num(rec, "totalTips"));
+  expectLevelOnePlayedPerfectly(save, kItalian, 68, 2);
   EXPECT_EQ(num(rec, "totalBurgersSold"), 0);
   EXPECT_EQ(num(rec, "totalHotdogsSold"), 0);
   EXPECT_EQ(num(burgerRecord(save), "totalHappyCust"), 0);

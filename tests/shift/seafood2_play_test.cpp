@@ -59,17 +59,12 @@ TEST(Seafood2Play, LevelOnePlayedPerfectlyEarnsItsEightyFourCoinsAndTwoStars) {
     EXPECT_EQ(p.run.count("checkEndLevel"), 1);
     EXPECT_TRUE(p.run.has("star count = \t2"));
     EXPECT_TRUE(p.run.has("TIMEND\t75000"));
-    EXPECT_EQ(num(p.record, "totalCash"), 84);
-    EXPECT_EQ(num(p.record, "totalHappyCust"), 5);
-    EXPECT_EQ(num(p.record, "totalLostCust"), 0);
-    EXPECT_EQ(num(p.record, "maxLevelReached"), 1);
-    EXPECT_EQ(starsOf(p.record, 1), 2);
+    expectLevelOnePlayedPerfectly(p.save, kRestaurant, 84, 2);
     // No dish of this restaurant is a burger, a hotdog or a cola.
     EXPECT_EQ(num(p.record, "totalBurgersSold"), 0);
     EXPECT_EQ(num(p.record, "totalHotdogsSold"), 0);
     EXPECT_EQ(p.save["player.achievements"]["colas_5"]["progress"], 0);
     EXPECT_EQ(p.save["player.achievements"]["orders_50"]["progress"], 5);
-    EXPECT_EQ(num(p.save, "player.totalcash"), 500 + 84 + num(p.record, "totalTips"));
   }
 }
 

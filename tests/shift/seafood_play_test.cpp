@@ -32,17 +32,9 @@ TEST(SeafoodPlay, LevelOnePlayedPerfectlyEarnsItsNinetyThreeCoins) {
   EXPECT_TRUE(r.has("TIMEND\t75000"));
   EXPECT_TRUE(r.has("star count = \t3"));
   const json save = dumpSave(dir);
-  const json rec = restaurantRecord(save, kSeafood);
   // Three salmon plates at 21 and two teas at 15.
-  EXPECT_EQ(num(rec, "totalCash"), 93);
-  EXPECT_EQ(num(rec, "totalHappyCust"), 5);
-  EXPECT_EQ(num(rec, "totalLostCust"), 0);
-  EXPECT_EQ(num(rec, "maxLevelReached"), 1);
-  EXPECT_EQ(starsOf(rec, 1), 3);
-  EXPECT_EQ(num(save, "player.totalcash"), 500 + 93 + num(rec, "totalTips"));
+  expectLevelOnePlayedPerfectly(save, kSeafood, 93, 3);
   EXPECT_EQ(save["player.achievements"]["orders_50"]["progress"], 5);
-  // The burger's record is untouched.
-  EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
 }
 
 // Each dish made from its devices and carried to the first customer of a level whose first order is

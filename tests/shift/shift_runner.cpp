@@ -189,4 +189,17 @@ int starsOf(const nlohmann::json& record, int level) {
   return record["level"][k].value("starsEarned", -1);
 }
 
+void expectLevelOnePlayedPerfectly(const nlohmann::json& save, int restaurant, long coins, int stars) {
+  const nlohmann::json rec = restaurantRecord(save, restaurant);
+  EXPECT_EQ(num(rec, "totalCash"), coins);
+  EXPECT_EQ(num(rec, "totalHappyCust"), 5);
+  EXPECT_EQ(num(rec, "totalLostCust"), 0);
+  EXPECT_EQ(num(rec, "maxLevelReached"), 1);
+  EXPECT_EQ(starsOf(rec, 1), stars);
+  EXPECT_EQ(num(save, "player.totalcash"), 500 + coins + num(rec, "totalTips"));
+  if (restaurant != 1) {
+    EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
+  }
+}
+
 }  // namespace shifttest

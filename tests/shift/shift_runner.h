@@ -80,5 +80,9 @@ nlohmann::json burgerRecord(const nlohmann::json& save);
 long num(const nlohmann::json& j, const std::string& key);
 // The stars stored for `level` in a restaurant record, -1 when the level has none.
 int starsOf(const nlohmann::json& record, int level);
+// Checks what a first level played perfectly from a new profile books in the decoded save: all five
+// customers served and none lost, `coins` earned, `stars` stars, the level reached, the wallet given
+// the earnings and tips, and nothing in the burger's record unless it is the restaurant played.
+void expectLevelOnePlayedPerfectly(const nlohmann::json& save, int restaurant, long coins, int stars);
 
 }  // namespace shifttest
