@@ -126,6 +126,44 @@ void playAndCheckBooks(const std::string& dir, const Script& script, const Profi
   if (run != nullptr) *run = std::move(r);
 }
 
+// One restaurant's random shifts: each at a random level and profile, its script `scriptMs` long
+// of rolls 0 to `lastRoll`, those carelessTouch leaves played by `cook`, and its books checked.
+struct RandomShifts {
+  int restaurant;
+  int shifts;
+  std::string dirName;  // the save folders, numbered by shift
+  std::string trace;    // names a shift in the failure messages
+  Script blank;         // an empty script with the restaurant's serving zones
+  long scriptMs;
+  int lastRoll;
+};
+template <size_t N, class Place, class Cook, class Customers, class AlsoCheck>
+void playRandomShifts(Dice& dice, const RandomShifts& r, const char* const (&items)[N], Place&& place, Cook&& cook,
+                      Customers&& customers, AlsoCheck&& alsoCheck) {
+  for (int shift = 0; shift < r.shifts; ++shift) {
+    const int level = dice.upTo(1, 30);
+    const Profile p = randomProfile(dice, r.restaurant, items);
+    const std::string dir = freshDir(r.dirName + std::to_string(shift));
+    seedProfile(dir, p);
+
+    Script s = r.blank;
+    long t = 0;
+    while (t < r.scriptMs) {
+      const int roll = dice.upTo(0, r.lastRoll);
+      if (!carelessTouch(roll, dice, s, t, place)) cook(roll, s, t);
+    }
+    SCOPED_TRACE(r.trace + " " + std::to_string(shift) + " level " + std::to_string(level));
+    RunResult run;
+    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1), customers(level), &run);
+    alsoCheck(run);
+  }
+}
+template <size_t N, class Place, class Cook, class Customers>
+void playRandomShifts(Dice& dice, const RandomShifts& r, const char* const (&items)[N], Place&& place, Cook&& cook,
+                      Customers&& customers) {
+  playRandomShifts(dice, r, items, place, cook, customers, [](const RunResult&) {});
+}
+
 TEST(ShiftRandom, RandomPlayKeepsTheBooksStraight) {
   const char* const kItems[] = {"bbuns", "patties", "lettuce", "tomatoes",  "sbuns",      "sausages", "ketchup",
                                 "cola",  "fries",   "fryer",   "deepfryer", "cdispenser", "tables"};
@@ -145,54 +183,49 @@ TEST(ShiftRandom, RandomPlayKeepsTheBooksStraight) {
     return dice.pick(kPlaces);
   };
 
-  const int kShifts = 14;
-  for (int shift = 0; shift < kShifts; ++shift) {
-    const int level = dice.upTo(1, 30);
-    const Profile p = randomProfile(dice, 1, kItems);
-    const std::string dir = freshDir("shift" + std::to_string(shift));
-    seedProfile(dir, p);
-
-    Script s;
-    long t = 0;
-    while (t < 150000) {
-      const int roll = dice.upTo(0, 11);
-      if (carelessTouch(roll, dice, s, t, place)) continue;
-      switch (roll) {
-        case 4: {
-          // A press held across time.
-          const Point a = place(), b = place();
-          const long w = dice.upTo(0, 3000);
-          s.line(touch("press", a)).wait(w);
-          s.line(touch("release", b));
-          t += w;
-          break;
-        }
-        // The rest play like a hurried cook: start devices, build dishes, serve, collect.
-        case 5:
-          s.tap(dice.pick({kBreadLeft, kBreadRight, kMeatLeft, kMeatRight, kFryer, kTap[0], kTap[1], kTap[2],
-                           kGarnishLeft, kGarnishRight}));
-          break;
-        case 6:
-        case 7:
-          s.drag(dice.pick(kSources), dice.pick(kPlates), 60);
-          t += 60;
-          break;
-        case 8:
-        case 9:
-          s.drag(dice.pick(kServed), dice.upTo(0, 5) == 0 ? kTrash : dice.pick(kZone), 60);
-          t += 60;
-          break;
-        case 10:
-          s.tap(dice.pick(kCash));
-          break;
-        default:
-          s.drag(dice.pick(kSources), kTrash, 60);
-          t += 60;
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A press held across time.
+        const Point a = place(), b = place();
+        const long w = dice.upTo(0, 3000);
+        s.line(touch("press", a)).wait(w);
+        s.line(touch("release", b));
+        t += w;
+        break;
       }
+      // The rest play like a hurried cook: start devices, build dishes, serve, collect.
+      case 5:
+        s.tap(dice.pick({kBreadLeft, kBreadRight, kMeatLeft, kMeatRight, kFryer, kTap[0], kTap[1], kTap[2],
+                         kGarnishLeft, kGarnishRight}));
+        break;
+      case 6:
+      case 7:
+        s.drag(dice.pick(kSources), dice.pick(kPlates), 60);
+        t += 60;
+        break;
+      case 8:
+      case 9:
+        s.drag(dice.pick(kServed), dice.upTo(0, 5) == 0 ? kTrash : dice.pick(kZone), 60);
+        t += 60;
+        break;
+      case 10:
+        s.tap(dice.pick(kCash));
+        break;
+      default:
+        s.drag(dice.pick(kSources), kTrash, 60);
+        t += 60;
     }
-    SCOPED_TRACE("shift " + std::to_string(shift) + " level " + std::to_string(level));
-    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1), customersOfLevel(level));
-  }
+  };
+  playRandomShifts(dice,
+                   {.restaurant = 1,
+                    .shifts = 14,
+                    .dirName = "shift",
+                    .trace = "shift",
+                    .blank = Script(),
+                    .scriptMs = 150000,
+                    .lastRoll = 11},
+                   kItems, place, cook, [](int level) { return customersOfLevel(level); });
 }
 
 // The italian kitchen played at random: bins, cursors, the oven, parking, dispensers, serving and
@@ -214,57 +247,52 @@ TEST(ShiftRandom, RandomItalianPlayKeepsTheBooksStraight) {
                           kMiddleLineZones[0], kMiddleLineZones[1], kMiddleLineZones[2]};
   Dice dice(20270104);
   auto anywhere = [&]() { return dice.belowHud(); };
-  const int kShifts = 10;
-  for (int shift = 0; shift < kShifts; ++shift) {
-    const int level = dice.upTo(1, 30);
-    const Profile p = randomProfile(dice, 2, kItems);
-    const std::string dir = freshDir("shift" + std::to_string(shift));
-    seedProfile(dir, p);
-
-    Script s;
-    long t = 0;
-    while (t < 200000) {
-      const int roll = dice.upTo(0, 11);
-      if (carelessTouch(roll, dice, s, t, anywhere)) continue;
-      switch (roll) {
-        case 4: {
-          // A press held across time, the finger wandering.
-          const Point a = dice.upTo(0, 1) ? dice.pick(kServed) : dice.pick(kCursors), b = dice.pick(kDrops);
-          const long w = dice.upTo(0, 3000);
-          s.line(touch("press", a)).wait(w);
-          s.line(touch("move", b));
-          s.line(touch(dice.upTo(0, 4) ? "release" : "cancel", b));
-          t += w;
-          break;
-        }
-        // The rest play like a hurried cook.
-        case 5:
-          s.tap(dice.upTo(0, 2) ? (dice.upTo(0, 1) ? it::kDough : it::kPasta) : dice.pick(kDispensers));
-          break;
-        case 6:
-        case 7:
-          s.drag(dice.pick(kCursors), dice.pick(kPlates), 60);
-          t += 60;
-          break;
-        case 8:
-          s.drag(dice.upTo(0, 1) ? it::kPizza1 : it::kPizza2, it::kOven, 60);
-          t += 60;
-          break;
-        case 9:
-          s.drag(dice.pick(kServed), dice.pick(kDrops), 60);
-          t += 60;
-          break;
-        case 10:
-          s.tap(dice.pick(it::kCash));
-          break;
-        default:
-          s.drag(dice.pick(kServed), it::kTrash, 60);
-          t += 60;
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A press held across time, the finger wandering.
+        const Point a = dice.upTo(0, 1) ? dice.pick(kServed) : dice.pick(kCursors), b = dice.pick(kDrops);
+        const long w = dice.upTo(0, 3000);
+        s.line(touch("press", a)).wait(w);
+        s.line(touch("move", b));
+        s.line(touch(dice.upTo(0, 4) ? "release" : "cancel", b));
+        t += w;
+        break;
       }
+      // The rest play like a hurried cook.
+      case 5:
+        s.tap(dice.upTo(0, 2) ? (dice.upTo(0, 1) ? it::kDough : it::kPasta) : dice.pick(kDispensers));
+        break;
+      case 6:
+      case 7:
+        s.drag(dice.pick(kCursors), dice.pick(kPlates), 60);
+        t += 60;
+        break;
+      case 8:
+        s.drag(dice.upTo(0, 1) ? it::kPizza1 : it::kPizza2, it::kOven, 60);
+        t += 60;
+        break;
+      case 9:
+        s.drag(dice.pick(kServed), dice.pick(kDrops), 60);
+        t += 60;
+        break;
+      case 10:
+        s.tap(dice.pick(it::kCash));
+        break;
+      default:
+        s.drag(dice.pick(kServed), it::kTrash, 60);
+        t += 60;
     }
-    SCOPED_TRACE("shift " + std::to_string(shift) + " level " + std::to_string(level));
-    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1), game::italianData().level(level).customers());
-  }
+  };
+  playRandomShifts(dice,
+                   {.restaurant = 2,
+                    .shifts = 10,
+                    .dirName = "shift",
+                    .trace = "shift",
+                    .blank = Script(),
+                    .scriptMs = 200000,
+                    .lastRoll = 11},
+                   kItems, anywhere, cook, [](int level) { return game::italianData().level(level).customers(); });
 }
 
 // The sports bar under the same hurried, careless cook: trays, cursors, fried donuts, fries and
@@ -288,52 +316,47 @@ TEST(ShiftRandom, SportsBarKeepsTheBooksStraight) {
   auto anywhere = [&]() { return dice.belowHud(); };
   auto zoneOrTrash = [&]() { return dice.upTo(0, 4) == 0 ? sp::kTrash : sp::kZone[dice.upTo(0, 2)]; };
 
-  const int kShifts = 14;
-  for (int shift = 0; shift < kShifts; ++shift) {
-    const int level = dice.upTo(1, 30);
-    const Profile p = randomProfile(dice, 6, kItems);
-    const std::string dir = freshDir("sports" + std::to_string(shift));
-    seedProfile(dir, p);
-
-    Script s(sp::kZone);
-    long t = 0;
-    while (t < 200000) {
-      const int roll = dice.upTo(0, 12);
-      if (carelessTouch(roll, dice, s, t, anywhere)) continue;
-      switch (roll) {
-        case 4: {
-          // A press held across time, released or cancelled somewhere else.
-          const Point a = dice.upTo(0, 1) ? anywhere() : dice.pick(kCursors), b = anywhere();
-          const long w = dice.upTo(0, 3000);
-          s.line(touch("press", a)).wait(w);
-          s.line(touch(dice.upTo(0, 3) == 0 ? "cancel" : "release", b));
-          t += w;
-          break;
-        }
-        case 5:
-          s.tap(dice.pick({sp::kTrayStack, sp::kChipsFryer, sp::kWater, sp::kCorndogBand, sp::kBrocolliBand}));
-          break;
-        case 6:
-        case 7:
-          s.drag(dice.pick(kCursors), dice.pick(kTargets), 60);
-          t += 60;
-          break;
-        case 8:
-          s.drag(sp::kFriedDonut[dice.upTo(0, 3)], dice.upTo(0, 2) == 0 ? zoneOrTrash() : dice.pick(kTargets), 60);
-          t += 60;
-          break;
-        case 9:
-        case 10:
-          s.drag(dice.pick(kServed), zoneOrTrash(), 60);
-          t += 60;
-          break;
-        default:
-          s.tap(sp::kCash[dice.upTo(0, 2)]);
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A press held across time, released or cancelled somewhere else.
+        const Point a = dice.upTo(0, 1) ? anywhere() : dice.pick(kCursors), b = anywhere();
+        const long w = dice.upTo(0, 3000);
+        s.line(touch("press", a)).wait(w);
+        s.line(touch(dice.upTo(0, 3) == 0 ? "cancel" : "release", b));
+        t += w;
+        break;
       }
+      case 5:
+        s.tap(dice.pick({sp::kTrayStack, sp::kChipsFryer, sp::kWater, sp::kCorndogBand, sp::kBrocolliBand}));
+        break;
+      case 6:
+      case 7:
+        s.drag(dice.pick(kCursors), dice.pick(kTargets), 60);
+        t += 60;
+        break;
+      case 8:
+        s.drag(sp::kFriedDonut[dice.upTo(0, 3)], dice.upTo(0, 2) == 0 ? zoneOrTrash() : dice.pick(kTargets), 60);
+        t += 60;
+        break;
+      case 9:
+      case 10:
+        s.drag(dice.pick(kServed), zoneOrTrash(), 60);
+        t += 60;
+        break;
+      default:
+        s.tap(sp::kCash[dice.upTo(0, 2)]);
     }
-    SCOPED_TRACE("sports shift " + std::to_string(shift) + " level " + std::to_string(level));
-    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1), game::sportsData().level(level).customers());
-  }
+  };
+  playRandomShifts(dice,
+                   {.restaurant = 6,
+                    .shifts = 14,
+                    .dirName = "sports",
+                    .trace = "sports shift",
+                    .blank = Script(sp::kZone),
+                    .scriptMs = 200000,
+                    .lastRoll = 12},
+                   kItems, anywhere, cook, [](int level) { return game::sportsData().level(level).customers(); });
 }
 
 // The seafood restaurant played at random the same way: random places and times, and a hurried cook's
@@ -355,56 +378,51 @@ TEST(ShiftRandom, SeafoodRestaurantKeepsTheBooksStraight) {
                                      sf::kCup[0],  sf::kCup[1],  sf::kBowl1,   sf::kBowl2};
   const std::vector<Point> zones(sf::kZone, sf::kZone + 3), cash(sf::kCash, sf::kCash + 3);
 
-  const int kShifts = 10;
-  for (int shift = 0; shift < kShifts; ++shift) {
-    const int level = dice.upTo(1, 30);
-    const Profile p = randomProfile(dice, 5, kItems);
-    const std::string dir = freshDir("shift" + std::to_string(shift));
-    seedProfile(dir, p);
-
-    Script s(sf::kZone);
-    long t = 0;
-    while (t < 150000) {
-      const int roll = dice.upTo(0, 11);
-      if (carelessTouch(roll, dice, s, t, place)) continue;
-      switch (roll) {
-        case 4: {
-          // A press held across time, a salmon or the teapot maybe.
-          const Point a = place(), b = place();
-          const long w = dice.upTo(0, 6000);
-          s.line(touch("press", a)).wait(w);
-          s.line(touch(dice.upTo(0, 4) == 0 ? "cancel" : "release", b));
-          t += w;
-          break;
-        }
-        case 5:
-          s.tap(dice.pick({sf::kPlateStack, sf::kSalmonBin, sf::kSoupPot}));
-          break;
-        case 6:
-          s.drag(dice.pick(pans), dice.pick(slots), 60);
-          t += 60;
-          break;
-        case 7:
-          s.drag(dice.upTo(0, 1) ? sf::kRice : sf::kSalad, dice.pick(slots), 60);
-          s.drag(sf::kTeapot, dice.pick({sf::kPour[0], sf::kPour[1]}), 60);
-          t += 120;
-          break;
-        case 8:
-        case 9:
-          s.drag(dice.pick(served), dice.upTo(0, 5) == 0 ? sf::kTrash : dice.pick(zones), 60);
-          t += 60;
-          break;
-        case 10:
-          s.tap(dice.pick(cash));
-          break;
-        default:
-          s.drag(dice.pick(pans), sf::kTrash, 60);
-          t += 60;
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A press held across time, a salmon or the teapot maybe.
+        const Point a = place(), b = place();
+        const long w = dice.upTo(0, 6000);
+        s.line(touch("press", a)).wait(w);
+        s.line(touch(dice.upTo(0, 4) == 0 ? "cancel" : "release", b));
+        t += w;
+        break;
       }
+      case 5:
+        s.tap(dice.pick({sf::kPlateStack, sf::kSalmonBin, sf::kSoupPot}));
+        break;
+      case 6:
+        s.drag(dice.pick(pans), dice.pick(slots), 60);
+        t += 60;
+        break;
+      case 7:
+        s.drag(dice.upTo(0, 1) ? sf::kRice : sf::kSalad, dice.pick(slots), 60);
+        s.drag(sf::kTeapot, dice.pick({sf::kPour[0], sf::kPour[1]}), 60);
+        t += 120;
+        break;
+      case 8:
+      case 9:
+        s.drag(dice.pick(served), dice.upTo(0, 5) == 0 ? sf::kTrash : dice.pick(zones), 60);
+        t += 60;
+        break;
+      case 10:
+        s.tap(dice.pick(cash));
+        break;
+      default:
+        s.drag(dice.pick(pans), sf::kTrash, 60);
+        t += 60;
     }
-    SCOPED_TRACE("seafood shift " + std::to_string(shift) + " level " + std::to_string(level));
-    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1), game::seafoodData().level(level).customers());
-  }
+  };
+  playRandomShifts(dice,
+                   {.restaurant = 5,
+                    .shifts = 10,
+                    .dirName = "shift",
+                    .trace = "seafood shift",
+                    .blank = Script(sf::kZone),
+                    .scriptMs = 150000,
+                    .lastRoll = 11},
+                   kItems, place, cook, [](int level) { return game::seafoodData().level(level).customers(); });
 }
 
 // The second seafood restaurant played the same way: random touches anywhere below the HUD and a
@@ -427,51 +445,47 @@ TEST(ShiftRandom, SecondSeafoodRandomPlayKeepsTheBooksStraight) {
     if (dice.upTo(0, 3) == 0) return dice.belowHud();
     return dice.pick(kPlaces);
   };
-  for (int shift = 0; shift < 10; ++shift) {
-    const int level = dice.upTo(1, 30);
-    const Profile p = randomProfile(dice, 7, kItems);
-    const std::string dir = freshDir("seafood2_shift" + std::to_string(shift));
-    seedProfile(dir, p);
-    Script s(kZone);
-    long t = 0;
-    while (t < 200000) {
-      const int roll = dice.upTo(0, 11);
-      if (carelessTouch(roll, dice, s, t, place)) continue;
-      switch (roll) {
-        case 4: {
-          // A press held across time.
-          const Point a = place(), b = place();
-          const long w = dice.upTo(0, 3000);
-          s.line(touch("press", a)).wait(w);
-          s.line(touch(dice.upTo(0, 3) == 0 ? "cancel" : "release", b));
-          t += w;
-          break;
-        }
-        case 5:
-          s.tap(dice.upTo(0, 1) ? kCooker : kPlates);
-          break;
-        case 6:
-        case 7:
-          s.drag(dice.pick(kSources), dice.pick(kTargets), 60);
-          t += 60;
-          break;
-        case 8:
-        case 9:
-          s.drag(dice.pick(kServed), dice.upTo(0, 5) == 0 ? kTrash : dice.pick({kZone[0], kZone[1], kZone[2]}), 60);
-          t += 60;
-          break;
-        case 10:
-          s.tap(dice.pick({kCash[0], kCash[1], kCash[2]}));
-          break;
-        default:
-          s.drag(dice.pick(kServed), kTrash, 60);
-          t += 60;
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A press held across time.
+        const Point a = place(), b = place();
+        const long w = dice.upTo(0, 3000);
+        s.line(touch("press", a)).wait(w);
+        s.line(touch(dice.upTo(0, 3) == 0 ? "cancel" : "release", b));
+        t += w;
+        break;
       }
+      case 5:
+        s.tap(dice.upTo(0, 1) ? kCooker : kPlates);
+        break;
+      case 6:
+      case 7:
+        s.drag(dice.pick(kSources), dice.pick(kTargets), 60);
+        t += 60;
+        break;
+      case 8:
+      case 9:
+        s.drag(dice.pick(kServed), dice.upTo(0, 5) == 0 ? kTrash : dice.pick({kZone[0], kZone[1], kZone[2]}), 60);
+        t += 60;
+        break;
+      case 10:
+        s.tap(dice.pick({kCash[0], kCash[1], kCash[2]}));
+        break;
+      default:
+        s.drag(dice.pick(kServed), kTrash, 60);
+        t += 60;
     }
-    SCOPED_TRACE("seafood2 shift " + std::to_string(shift) + " level " + std::to_string(level));
-    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1),
-                      game::seafood2Data().level(level).customers());
-  }
+  };
+  playRandomShifts(dice,
+                   {.restaurant = 7,
+                    .shifts = 10,
+                    .dirName = "seafood2_shift",
+                    .trace = "seafood2 shift",
+                    .blank = Script(kZone),
+                    .scriptMs = 200000,
+                    .lastRoll = 11},
+                   kItems, place, cook, [](int level) { return game::seafood2Data().level(level).customers(); });
 }
 
 // The bakery's random play: a hurried baker among random touches, cancelled ones included, on
@@ -515,59 +529,52 @@ TEST(ShiftRandom, RandomBakeryPlayKeepsTheBooksStraight) {
     return dice.pick(dice.upTo(0, 1) ? kSources : kTargets);
   };
 
-  const int kShifts = 10;
-  for (int shift = 0; shift < kShifts; ++shift) {
-    const int level = dice.upTo(1, 30);
-    const Profile p = randomProfile(dice, 4, kItems);
-    const std::string dir = freshDir("bakery" + std::to_string(shift));
-    seedProfile(dir, p);
-
-    Script s;
-    long t = 0;
-    while (t < 200000) {
-      const int roll = dice.upTo(0, 11);
-      if (carelessTouch(roll, dice, s, t, place)) continue;
-      switch (roll) {
-        case 4: {
-          // A touch held across time, lifted or taken away by the system.
-          const Point a = place(), b = place();
-          const long w = dice.upTo(0, 3000);
-          s.line(touch("press", a)).wait(w).line(touch(dice.upTo(0, 1) ? "release" : "cancel", b));
-          t += w;
-          break;
-        }
-        case 5:
-        case 6:
-          s.tap(dice.pick(kTaps));
-          break;
-        case 7:
-          // Something offered to every customer in turn.
-          s.offer(dice.pick(kSources));
-          t += 300;
-          break;
-        case 8:
-          // A cake started: from the pile onto a slot, maybe iced, into the oven.
-          s.tap(bk::kCakePile);
-          if (dice.upTo(0, 1))
-            s.drag(dice.upTo(0, 1) ? bk::kVanilla : bk::kCherry, bk::kSlotCentre[dice.upTo(0, 3)], 60);
-          s.drag(bk::kSlot[dice.upTo(0, 3)], bk::kOven, 60);
-          t += 120;
-          break;
-        case 9:
-          s.drag(dice.pick(kSources), dice.pick(kTargets), 60);
-          t += 60;
-          break;
-        default:
-          s.drag(dice.pick(kSources), bk::kTrash, 60);
-          t += 60;
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A touch held across time, lifted or taken away by the system.
+        const Point a = place(), b = place();
+        const long w = dice.upTo(0, 3000);
+        s.line(touch("press", a)).wait(w).line(touch(dice.upTo(0, 1) ? "release" : "cancel", b));
+        t += w;
+        break;
       }
+      case 5:
+      case 6:
+        s.tap(dice.pick(kTaps));
+        break;
+      case 7:
+        // Something offered to every customer in turn.
+        s.offer(dice.pick(kSources));
+        t += 300;
+        break;
+      case 8:
+        // A cake started: from the pile onto a slot, maybe iced, into the oven.
+        s.tap(bk::kCakePile);
+        if (dice.upTo(0, 1)) s.drag(dice.upTo(0, 1) ? bk::kVanilla : bk::kCherry, bk::kSlotCentre[dice.upTo(0, 3)], 60);
+        s.drag(bk::kSlot[dice.upTo(0, 3)], bk::kOven, 60);
+        t += 120;
+        break;
+      case 9:
+        s.drag(dice.pick(kSources), dice.pick(kTargets), 60);
+        t += 60;
+        break;
+      default:
+        s.drag(dice.pick(kSources), bk::kTrash, 60);
+        t += 60;
     }
-    SCOPED_TRACE("shift " + std::to_string(shift) + " level " + std::to_string(level));
-    RunResult r;
-    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1), game::bakeryData().level(level).customers(),
-                      &r);
-    EXPECT_EQ(r.count("checkEndLevel"), 1);
-  }
+  };
+  playRandomShifts(
+      dice,
+      {.restaurant = 4,
+       .shifts = 10,
+       .dirName = "bakery",
+       .trace = "shift",
+       .blank = Script(),
+       .scriptMs = 200000,
+       .lastRoll = 11},
+      kItems, place, cook, [](int level) { return game::bakeryData().level(level).customers(); },
+      [](const RunResult& r) { EXPECT_EQ(r.count("checkEndLevel"), 1); });
 }
 
 }  // namespace
