@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bakery_places.h"
+#include "bot_support.h"
 #include "restaurants/bakery/bakery_data.h"
 
 namespace shifttest::bakery {
@@ -18,11 +19,9 @@ constexpr long kMarginMs = 150;
 
 // The levels a new profile starts with; an item not given keeps it.
 int levelOf(const Upgrades& up, const std::string& item) {
-  if (auto it = up.find(item); it != up.end()) return it->second;
   static const Upgrades kNewProfile = {
       {"cakebatter", 1}, {"coffee", 1}, {"coffeedispenser", 1}, {"oven", 1}, {"tables", 1}};
-  auto it = kNewProfile.find(item);
-  return it == kNewProfile.end() ? 0 : it->second;
+  return bot::upgradeLevel(up, item, bot::upgradeLevel(kNewProfile, item, 0));
 }
 
 // The script under construction with the virtual time it has reached since the scene showed.

@@ -17,14 +17,6 @@ using nlohmann::json;
 
 constexpr int kBakery = 4;
 
-long num(const json& j, const char* key) { return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0; }
-
-int starsOf(const json& record, int level) {
-  const std::string k = std::to_string(level);
-  if (!record.contains("level") || !record["level"].contains(k)) return -1;
-  return record["level"][k].value("starsEarned", -1);
-}
-
 // Plays `script` on `level` with the devices of that level open and the given upgrades.
 RunResult playBakery(const std::string& dir, const Script& script, int level, const Upgrades& upgrades = {},
                      unsigned seed = 1) {
@@ -93,15 +85,7 @@ TEST(BakeryPlay, LevelOnePlayedPerfectlyEarnsNinetyFiveCoinsAndThreeStars) {
   EXPECT_EQ(r.count("checkEndLevel"), 1);
   EXPECT_FALSE(r.has("GAME OVER"));
   const json save = dumpSave(dir);
-  const json rec = restaurantRecord(save, kBakery);
-  EXPECT_EQ(num(rec, "totalCash"), 95);
-  EXPECT_EQ(num(rec, "totalHappyCust"), 5);
-  EXPECT_EQ(num(rec, "totalLostCust"), 0);
-  EXPECT_EQ(num(rec, "maxLevelReached"), 1);
-  EXPECT_EQ(starsOf(rec, 1), 3);
-  EXPECT_EQ(num(save, "player.totalcash"), 500 + 95 + num(rec, "totalTips"));
-  // The burger's record is untouched.
-  EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
+  expectLevelOnePlayedPerfectly(save, kBakery, 95, 3);
 }
 
 // Levels 18, 21, 23 and 25 could never give a star against a target of 450: every order served at

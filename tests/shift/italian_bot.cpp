@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bot_support.h"
 #include "italian_places.h"
 #include "restaurants/italian/italian_data.h"
 
@@ -12,10 +13,10 @@ namespace {
 
 // The bot acts every tick; what it plans falls on ticks.
 constexpr long kTick = 250;
-// The longest walk to the counter (568 px at 0.25 px per ms) and the reaction before a served
-// customer's cash shows.
+// The longest walk to the counter (568 px at 0.25 px per ms), rounded up to the bot's ticks' liking,
+// and the reaction before a served customer's cash shows.
 constexpr long kWalkMax = 2300;
-constexpr long kReactMs = 1000;
+using bot::kReactMs;
 // Offers go on this long after the dish is planned to be taken.
 constexpr long kOfferTail = 5000;
 // A parked pizza still untaken this long after it was planned to be taken has lost its customer.
@@ -27,10 +28,7 @@ constexpr long kSettle = 40;
 
 long upTick(long t) { return (t + kTick - 1) / kTick * kTick; }
 
-int level(const Upgrades& u, const char* item, int newProfile) {
-  auto it = u.find(item);
-  return it == u.end() ? newProfile : it->second;
-}
+int level(const Upgrades& u, const char* item, int newProfile) { return bot::upgradeLevel(u, item, newProfile); }
 
 // The pizza key of a dish number and the toppings it takes after the sauce.
 struct PizzaRecipe {

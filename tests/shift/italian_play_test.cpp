@@ -19,14 +19,6 @@ using nlohmann::json;
 
 constexpr int kItalian = 2;
 
-long num(const json& j, const char* key) { return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0; }
-
-int starsOf(const json& record, int level) {
-  const std::string k = std::to_string(level);
-  if (!record.contains("level") || !record["level"].contains(k)) return -1;
-  return record["level"][k].value("starsEarned", -1);
-}
-
 // A fresh profile for the italian restaurant with `maxLevelReached` and resto2 upgrades.
 std::string freshProfile(const std::string& name, int maxLevelReached, const Upgrades& upgrades = {}) {
   const std::string dir = freshDir(name);
@@ -71,13 +63,8 @@ TEST(ItalianPlay, LevelOnePlayedPerfectlyEarnsItsSixtyEightCoinsAndTwoStars) {
   EXPECT_EQ(r.count("checkEndLevel"), 1);
   const json save = dumpSave(dir);
   const json rec = restaurantRecord(save, kItalian);
-  EXPECT_EQ(num(rec, "totalHappyCust"), 5);
-  EXPECT_EQ(num(rec, "totalLostCust"), 0);
   // Three cheese pizzas at 12 and two coffees at 16: short of the 88 of three stars.
-  EXPECT_EQ(num(rec, "totalCash"), 68);
-  EXPECT_EQ(starsOf(rec, 1), 2);
-  EXPECT_EQ(num(rec, "maxLevelReached"), 1);
-  EXPECT_EQ(num(save, "player.totalcash"), 500 + 68 + num(rec, "totalTips"));
+  expectLevelOnePlayedPerfectly(save, kItalian, 68, 2);
   EXPECT_EQ(num(rec, "totalBurgersSold"), 0);
   EXPECT_EQ(num(rec, "totalHotdogsSold"), 0);
   EXPECT_EQ(num(burgerRecord(save), "totalHappyCust"), 0);

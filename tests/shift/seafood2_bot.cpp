@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "bot_support.h"
 #include "restaurants/seafood2/seafood2_data.h"
 #include "seafood2_places.h"
 
@@ -14,11 +15,10 @@ namespace {
 // The engine's timing, as the shift runs it.
 constexpr long kStartDelayMs = 3000;
 constexpr long kRowMs = 12000;
-constexpr long kReactMs = 1000;
+using bot::kReactMs;
 constexpr long kAutoCashMs = 5000;
 constexpr long kPatienceMs = 20000;
-// The longest walk in: from the left edge (-128) to position 3 (440) at 0.25 px per ms.
-constexpr long kLongestWalkMs = 2272;
+using bot::kLongestWalkMs;
 // Timers and walks end on frame boundaries, and the script may start a frame before the shift.
 constexpr long kSlackMs = 150;
 // The bot's own rhythm: a pause between two rounds of offers, and the longest time it lets pass
@@ -184,16 +184,11 @@ class Planner {
   long nextAttempt_ = kNever;
 };
 
-int levelOf(const Upgrades& upgrades, const std::string& item, int fallback) {
-  auto it = upgrades.find(item);
-  return it == upgrades.end() ? fallback : it->second;
-}
-
 }  // namespace
 
 Script levelBot(int level, const Upgrades& upgrades) {
   // The cooker's batch: 5000 ms, 500 less from rice 2, 500 less from any cooker.
-  const int rice = levelOf(upgrades, "rice", 1), cooker = levelOf(upgrades, "cooker", 0);
+  const int rice = bot::upgradeLevel(upgrades, "rice", 1), cooker = bot::upgradeLevel(upgrades, "cooker", 0);
   long cookMs = 5000;
   if (rice >= 2) cookMs -= 500;
   if (cooker >= 1) cookMs -= 500;

@@ -18,14 +18,6 @@ using nlohmann::json;
 
 constexpr int kRestaurant = 7;
 
-long num(const json& j, const char* key) { return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0; }
-
-int starsOf(const json& record, int level) {
-  const std::string k = std::to_string(level);
-  if (!record.contains("level") || !record["level"].contains(k)) return -1;
-  return record["level"][k].value("starsEarned", -1);
-}
-
 // What dishes 1 to 9 pay with a new profile's upgrades (rice, tuna and water at 1).
 constexpr int kStartPrices[10] = {0, 22, 21, 16, 32, 26, 27, 37, 15, 9};
 
@@ -67,17 +59,12 @@ TEST(Seafood2Play, LevelOnePlayedPerfectlyEarnsItsEightyFourCoinsAndTwoStars) {
     EXPECT_EQ(p.run.count("checkEndLevel"), 1);
     EXPECT_TRUE(p.run.has("star count = \t2"));
     EXPECT_TRUE(p.run.has("TIMEND\t75000"));
-    EXPECT_EQ(num(p.record, "totalCash"), 84);
-    EXPECT_EQ(num(p.record, "totalHappyCust"), 5);
-    EXPECT_EQ(num(p.record, "totalLostCust"), 0);
-    EXPECT_EQ(num(p.record, "maxLevelReached"), 1);
-    EXPECT_EQ(starsOf(p.record, 1), 2);
+    expectLevelOnePlayedPerfectly(p.save, kRestaurant, 84, 2);
     // No dish of this restaurant is a burger, a hotdog or a cola.
     EXPECT_EQ(num(p.record, "totalBurgersSold"), 0);
     EXPECT_EQ(num(p.record, "totalHotdogsSold"), 0);
     EXPECT_EQ(p.save["player.achievements"]["colas_5"]["progress"], 0);
     EXPECT_EQ(p.save["player.achievements"]["orders_50"]["progress"], 5);
-    EXPECT_EQ(num(p.save, "player.totalcash"), 500 + 84 + num(p.record, "totalTips"));
   }
 }
 

@@ -21,14 +21,6 @@ using namespace seafood;
 
 constexpr int kSeafood = 5;
 
-long num(const json& j, const char* key) { return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0; }
-
-int starsOf(const json& record, int level) {
-  const std::string k = std::to_string(level);
-  if (!record.contains("level") || !record["level"].contains(k)) return -1;
-  return record["level"][k].value("starsEarned", -1);
-}
-
 TEST(SeafoodPlay, LevelOnePlayedPerfectlyEarnsItsNinetyThreeCoins) {
   const std::string dir = freshDir("save");
   Profile p;
@@ -40,17 +32,9 @@ TEST(SeafoodPlay, LevelOnePlayedPerfectlyEarnsItsNinetyThreeCoins) {
   EXPECT_TRUE(r.has("TIMEND\t75000"));
   EXPECT_TRUE(r.has("star count = \t3"));
   const json save = dumpSave(dir);
-  const json rec = restaurantRecord(save, kSeafood);
   // Three salmon plates at 21 and two teas at 15.
-  EXPECT_EQ(num(rec, "totalCash"), 93);
-  EXPECT_EQ(num(rec, "totalHappyCust"), 5);
-  EXPECT_EQ(num(rec, "totalLostCust"), 0);
-  EXPECT_EQ(num(rec, "maxLevelReached"), 1);
-  EXPECT_EQ(starsOf(rec, 1), 3);
-  EXPECT_EQ(num(save, "player.totalcash"), 500 + 93 + num(rec, "totalTips"));
+  expectLevelOnePlayedPerfectly(save, kSeafood, 93, 3);
   EXPECT_EQ(save["player.achievements"]["orders_50"]["progress"], 5);
-  // The burger's record is untouched.
-  EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
 }
 
 // Each dish made from its devices and carried to the first customer of a level whose first order is

@@ -15,6 +15,7 @@
 #include "core/profile.h"
 #include "core/scene_interface.h"
 #include "core/settings.h"
+#include "kitchen_fixture.h"
 #include "platform/log.h"
 #include "platform/runtime.h"
 #include "restaurants/burger/burger_data.h"
@@ -55,51 +56,21 @@ game::RestaurantData lateArrivals(std::vector<std::vector<int>> orders) {
   return d;
 }
 
-class ShiftEngineTest : public ::testing::Test {
+// The kitchen fixture with its own game and end overlay, which keep what the engine hands them.
+class ShiftEngineTest : public KitchenFixture {
  protected:
   void SetUp() override {
-    pv::resetRuntime();
-    pv::rt().headless = true;
-    pv::rt().resourceDir = PANTOVIA_RESOURCES;
-    game::resetPlayer();
-    game::settings().reset();
-    game::settings().setDirectory(freshDir("save"));
-    game::settings().load();
-    game::loadData();
-    game::sfx = 1;
-    game::music = 0;
+    KitchenFixture::SetUp();
     captured() = {};
-    lines_.clear();
-    pv::setPrintSink([this](const std::string& l) { lines_.push_back({pv::rt().clock.nowMs(), l}); });
     pv::rt().scenes.registerScene("game", [] { return std::make_unique<EmptyScene>(); });
     pv::rt().scenes.registerScene("ov_end_level", [] { return std::make_unique<CaptureOverlay>(); });
   }
-  void TearDown() override {
-    pv::rt().scenes.removeAll();
-    pv::setPrintSink(nullptr);
-  }
 
   // Enters the restaurant and returns the virtual time at which its shift started.
-  std::int64_t start(const game::RestaurantData& data) {
-    data_ = data;
-    game::registerRestaurantScene("game_station_1", data_, &game::makeBurgerKitchen);
-    game::cur_level = 1;
-    pv::rt().scenes.gotoScene("game_station_1");
-    pv::rt().advance(40);
-    for (const auto& [t, l] : lines_)
-      if (l == "start game") return t;
-    ADD_FAILURE() << "the shift did not start";
-    return 0;
-  }
-  void advanceTo(std::int64_t t) { pv::rt().advance(t - pv::rt().clock.nowMs()); }
-  void tap(Point p) {
-    pv::rt().stage.touch(pv::TouchPhase::Began, p.x, p.y);
-    pv::rt().stage.touch(pv::TouchPhase::Ended, p.x, p.y);
-  }
-  void press(Point p) { pv::rt().stage.touch(pv::TouchPhase::Began, p.x, p.y); }
+  std::int64_t start(const game::RestaurantData& data) { return KitchenFixture::start(data, &game::makeBurgerKitchen); }
   void release(Point p) {
-    pv::rt().stage.touch(pv::TouchPhase::Moved, p.x, p.y);
-    pv::rt().stage.touch(pv::TouchPhase::Ended, p.x, p.y);
+    move(p);
+    lift(p);
   }
   // Carries an item to each serving zone in turn.
   void offer(Point item) {
@@ -119,9 +90,6 @@ class ShiftEngineTest : public ::testing::Test {
       if (l == text) return t;
     return -1;
   }
-
-  game::RestaurantData data_;
-  std::vector<std::pair<std::int64_t, std::string>> lines_;
 };
 
 TEST_F(ShiftEngineTest, DeadlineBooksAnOrderCompletedInItsLastSecond) {

@@ -27,14 +27,6 @@ Script burgerAndColaBot(int cycles) {
   return s.wait(30000);
 }
 
-long num(const json& j, const char* key) { return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0; }
-
-int starsOf(const json& record, int level) {
-  const std::string k = std::to_string(level);
-  if (!record.contains("level") || !record["level"].contains(k)) return -1;
-  return record["level"][k].value("starsEarned", -1);
-}
-
 TEST(ShiftPlay, PerfectLevelsEarnThreeStarsAndOpenTheNext) {
   struct Case {
     int level, customers, dishes;

@@ -28,17 +28,72 @@ namespace {
 
 using nlohmann::json;
 
-long num(const json& j, const std::string& key) {
-  return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0;
+int customersOfLevel(int level) { return level == 1 ? 5 : level == 2 ? 7 : level == 3 ? 9 : 10; }
+
+// The dice of one random play: a seeded generator and the picks made with it.
+struct Dice {
+  explicit Dice(unsigned seed) : rng(seed) {}
+  int upTo(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); }
+  template <class List>
+  Point pick(const List& list) {
+    return list[static_cast<size_t>(upTo(0, static_cast<int>(std::size(list)) - 1))];
+  }
+  Point pick(const std::vector<Point>& list) { return pick<std::vector<Point>>(list); }
+  // Anywhere below the HUD row: the back button and the end overlay's close button would lead off
+  // to the map and its shops, whose spending is no part of a shift.
+  Point belowHud() { return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))}; }
+  std::mt19937 rng;
+};
+
+// A profile at `restaurant` with every one of `items` at a random upgrade, random progress and a
+// random player level and experience.
+template <size_t N>
+Profile randomProfile(Dice& dice, int restaurant, const char* const (&items)[N]) {
+  Profile p;
+  p.restaurant = restaurant;
+  for (const char* item : items) p.upgrades[item] = dice.upTo(0, 3);
+  p.maxLevelReached = dice.upTo(0, 30);
+  p.playerLevel = dice.upTo(1, 12);
+  p.xp = dice.upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
+  return p;
 }
 
-int customersOfLevel(int level) { return level == 1 ? 5 : level == 2 ? 7 : level == 3 ? 9 : 10; }
+// A touch line of the runner ("press", "move", "release", "cancel") at `p`.
+std::string touch(const std::string& phase, Point p) {
+  return phase + " " + std::to_string(p.x) + " " + std::to_string(p.y);
+}
+
+// Rolls 0 to 3 of every random play, the careless part: a wait, a tap and a drag of any length
+// between places given by `place`. False for any other roll, which the restaurant's own cook plays.
+template <class Place>
+bool carelessTouch(int roll, Dice& dice, Script& s, long& t, Place&& place) {
+  switch (roll) {
+    case 0:
+    case 1: {
+      const long w = dice.upTo(20, 2500);
+      s.wait(w);
+      t += w;
+      return true;
+    }
+    case 2:
+      s.tap(place());
+      return true;
+    case 3: {
+      const long ms = dice.upTo(0, 400);
+      s.drag(place(), place(), ms);
+      t += ms;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
 
 // Plays `script` at `level` of the profile's restaurant and checks that the shift finished cleanly
 // and that its books agree: the wallet got the record's earnings and tips, stars, customers, player
-// level and progress stay in their ranges.
+// level and progress stay in their ranges. `run`, when given, receives the run for further checks.
 void playAndCheckBooks(const std::string& dir, const Script& script, const Profile& p, int level, unsigned seed,
-                       int customers) {
+                       int customers, RunResult* run = nullptr) {
   RunResult r = play(dir, script, level, seed, p.restaurant);
   ASSERT_EQ(r.status, 0);
   for (const auto& l : r.lines) {
@@ -68,132 +123,117 @@ void playAndCheckBooks(const std::string& dir, const Script& script, const Profi
   if (p.restaurant != 1) {
     EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
   }
+  if (run != nullptr) *run = std::move(r);
+}
+
+// One restaurant's random shifts: each at a random level and profile, its script `scriptMs` long
+// of rolls 0 to `lastRoll`, those carelessTouch leaves played by `cook`, and its books checked.
+struct RandomShifts {
+  int restaurant;
+  int shifts;
+  std::string dirName;  // the save folders, numbered by shift
+  std::string trace;    // names a shift in the failure messages
+  Script blank;         // an empty script with the restaurant's serving zones
+  long scriptMs;
+  int lastRoll;
+};
+template <size_t N, class Place, class Cook, class Customers, class AlsoCheck>
+void playRandomShifts(Dice& dice, const RandomShifts& r, const char* const (&items)[N], Place&& place, Cook&& cook,
+                      Customers&& customers, AlsoCheck&& alsoCheck) {
+  for (int shift = 0; shift < r.shifts; ++shift) {
+    const int level = dice.upTo(1, 30);
+    const Profile p = randomProfile(dice, r.restaurant, items);
+    const std::string dir = freshDir(r.dirName + std::to_string(shift));
+    seedProfile(dir, p);
+
+    Script s = r.blank;
+    long t = 0;
+    while (t < r.scriptMs) {
+      const int roll = dice.upTo(0, r.lastRoll);
+      if (!carelessTouch(roll, dice, s, t, place)) cook(roll, s, t);
+    }
+    SCOPED_TRACE(r.trace + " " + std::to_string(shift) + " level " + std::to_string(level));
+    RunResult run;
+    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1), customers(level), &run);
+    alsoCheck(run);
+  }
+}
+template <size_t N, class Place, class Cook, class Customers>
+void playRandomShifts(Dice& dice, const RandomShifts& r, const char* const (&items)[N], Place&& place, Cook&& cook,
+                      Customers&& customers) {
+  playRandomShifts(dice, r, items, place, cook, customers, [](const RunResult&) {});
 }
 
 TEST(ShiftRandom, RandomPlayKeepsTheBooksStraight) {
-  const char* kItems[] = {"bbuns", "patties", "lettuce", "tomatoes",  "sbuns",      "sausages", "ketchup",
-                          "cola",  "fries",   "fryer",   "deepfryer", "cdispenser", "tables"};
+  const char* const kItems[] = {"bbuns", "patties", "lettuce", "tomatoes",  "sbuns",      "sausages", "ketchup",
+                                "cola",  "fries",   "fryer",   "deepfryer", "cdispenser", "tables"};
   const std::vector<Point> kPlaces = {
       kBreadLeft, kBreadRight,   kMeatLeft,     kMeatRight,    kGrill1,       kGrill2, kSausage1,
       kSausage2,  kBurgerPlate1, kBurgerPlate2, kHotdogPlate1, kHotdogPlate2, kTap[0], kTap[1],
       kTap[2],    kCup[0],       kCup[1],       kCup[2],       kFryer,        kFries1, kFries2,
       kKetchup,   kLettuce,      kTomato,       kGarnishLeft,  kGarnishRight, kTrash,  kZone[0],
       kZone[1],   kZone[2],      kCash[0],      kCash[1],      kCash[2]};
-  std::mt19937 rng(20270103);
-  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+  const Point kSources[] = {kGrill1, kGrill2, kSausage1, kSausage2, kLettuce, kTomato, kKetchup};
+  const Point kPlates[] = {kBurgerPlate1, kBurgerPlate2, kHotdogPlate1, kHotdogPlate2};
+  const Point kServed[] = {kBurgerPlate1, kBurgerPlate2, kHotdogPlate1, kHotdogPlate2, kCup[0],
+                           kCup[1],       kCup[2],       kFries1,       kFries2};
+  Dice dice(20270103);
   auto place = [&]() -> Point {
-    // Below the HUD row: the back button and the end overlay's close button would lead off to the
-    // map and its shops, whose spending is no part of a shift.
-    if (upTo(0, 3) == 0) return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))};
-    return kPlaces[static_cast<size_t>(upTo(0, static_cast<int>(kPlaces.size()) - 1))];
+    if (dice.upTo(0, 3) == 0) return dice.belowHud();
+    return dice.pick(kPlaces);
   };
 
-  const int kShifts = 14;
-  for (int shift = 0; shift < kShifts; ++shift) {
-    const int level = upTo(1, 30);
-    Profile p;
-    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
-    p.maxLevelReached = upTo(0, 30);
-    p.playerLevel = upTo(1, 12);
-    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
-    const std::string dir = freshDir("shift" + std::to_string(shift));
-    seedProfile(dir, p);
-
-    Script s;
-    long t = 0;
-    const Point kSources[] = {kGrill1, kGrill2, kSausage1, kSausage2, kLettuce, kTomato, kKetchup};
-    const Point kPlates[] = {kBurgerPlate1, kBurgerPlate2, kHotdogPlate1, kHotdogPlate2};
-    const Point kServed[] = {kBurgerPlate1, kBurgerPlate2, kHotdogPlate1, kHotdogPlate2, kCup[0],
-                             kCup[1],       kCup[2],       kFries1,       kFries2};
-    auto pick = [&](const auto& list) {
-      return list[static_cast<size_t>(upTo(0, static_cast<int>(std::size(list)) - 1))];
-    };
-    while (t < 150000) {
-      switch (upTo(0, 11)) {
-        case 0:
-        case 1: {
-          const long w = upTo(20, 2500);
-          s.wait(w);
-          t += w;
-          break;
-        }
-        case 2:
-          s.tap(place());
-          break;
-        case 3: {
-          const long ms = upTo(0, 400);
-          s.drag(place(), place(), ms);
-          t += ms;
-          break;
-        }
-        case 4:
-          // A press held across time.
-          {
-            const Point a = place(), b = place();
-            const long w = upTo(0, 3000);
-            s.line("press " + std::to_string(a.x) + " " + std::to_string(a.y)).wait(w);
-            s.line("release " + std::to_string(b.x) + " " + std::to_string(b.y));
-            t += w;
-          }
-          break;
-        // The rest play like a hurried cook: start devices, build dishes, serve, collect.
-        case 5:
-          s.tap(pick(std::vector<Point>{kBreadLeft, kBreadRight, kMeatLeft, kMeatRight, kFryer, kTap[0], kTap[1],
-                                        kTap[2], kGarnishLeft, kGarnishRight}));
-          break;
-        case 6:
-        case 7:
-          s.drag(pick(kSources), pick(kPlates), 60);
-          t += 60;
-          break;
-        case 8:
-        case 9:
-          s.drag(pick(kServed), upTo(0, 5) == 0 ? kTrash : pick(kZone), 60);
-          t += 60;
-          break;
-        case 10:
-          s.tap(pick(kCash));
-          break;
-        default:
-          s.drag(pick(kSources), kTrash, 60);
-          t += 60;
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A press held across time.
+        const Point a = place(), b = place();
+        const long w = dice.upTo(0, 3000);
+        s.line(touch("press", a)).wait(w);
+        s.line(touch("release", b));
+        t += w;
+        break;
       }
+      // The rest play like a hurried cook: start devices, build dishes, serve, collect.
+      case 5:
+        s.tap(dice.pick({kBreadLeft, kBreadRight, kMeatLeft, kMeatRight, kFryer, kTap[0], kTap[1], kTap[2],
+                         kGarnishLeft, kGarnishRight}));
+        break;
+      case 6:
+      case 7:
+        s.drag(dice.pick(kSources), dice.pick(kPlates), 60);
+        t += 60;
+        break;
+      case 8:
+      case 9:
+        s.drag(dice.pick(kServed), dice.upTo(0, 5) == 0 ? kTrash : dice.pick(kZone), 60);
+        t += 60;
+        break;
+      case 10:
+        s.tap(dice.pick(kCash));
+        break;
+      default:
+        s.drag(dice.pick(kSources), kTrash, 60);
+        t += 60;
     }
-    SCOPED_TRACE("shift " + std::to_string(shift) + " level " + std::to_string(level));
-    RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1));
-    ASSERT_EQ(r.status, 0);
-    for (const auto& l : r.lines) {
-      ASSERT_EQ(l.find("runtime error"), std::string::npos) << l;
-      ASSERT_EQ(l.find("Sanitizer"), std::string::npos) << l;
-    }
-    const json save = dumpSave(dir);
-    const json rec = burgerRecord(save);
-    EXPECT_GE(num(save, "player.totalcash"), 500);
-    EXPECT_LE(num(rec, "totalHappyCust") + num(rec, "totalLostCust"), customersOfLevel(level));
-    EXPECT_GE(num(rec, "totalStars"), 0);
-    EXPECT_LE(num(rec, "totalStars"), 3);
-    const std::string key = std::to_string(level);
-    if (rec.contains("level") && rec["level"].contains(key)) {
-      const int stars = rec["level"][key].value("starsEarned", -1);
-      EXPECT_GE(stars, 0);
-      EXPECT_LE(stars, 3);
-    }
-    // The earnings booked in the record are what the wallet got, less the tips.
-    EXPECT_EQ(num(save, "player.totalcash") - 500, num(rec, "totalCash") + num(rec, "totalTips"));
-    const long playerLevel = num(save, "player.level");
-    EXPECT_GE(playerLevel, p.playerLevel);
-    EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
-    EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
-    EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
-  }
+  };
+  playRandomShifts(dice,
+                   {.restaurant = 1,
+                    .shifts = 14,
+                    .dirName = "shift",
+                    .trace = "shift",
+                    .blank = Script(),
+                    .scriptMs = 150000,
+                    .lastRoll = 11},
+                   kItems, place, cook, [](int level) { return customersOfLevel(level); });
 }
 
 // The italian kitchen played at random: bins, cursors, the oven, parking, dispensers, serving and
 // trashing at random times, at random levels, upgrades and progress.
 TEST(ShiftRandom, RandomItalianPlayKeepsTheBooksStraight) {
   namespace it = italian;
-  const char* kItems[] = {"dough",   "meatsauce", "coffee", "coffeedispenser", "ham", "cheese",
-                          "veggies", "tables",    "oven"};
+  const char* const kItems[] = {"dough",   "meatsauce", "coffee", "coffeedispenser", "ham", "cheese",
+                                "veggies", "tables",    "oven"};
   const Point kCursors[] = {it::kSauce, it::kVeggies, it::kHam, it::kCheese, it::kSpaghettiSauce};
   const Point kPlates[] = {it::kPizza1, it::kPizza2, it::kSauceAnyPlate, it::kSpaghetti1, it::kSpaghetti2};
   const Point kDispensers[] = {{17, it::kDispenserY},
@@ -205,83 +245,54 @@ TEST(ShiftRandom, RandomItalianPlayKeepsTheBooksStraight) {
                            it::kSpaghetti2, kDispensers[0], kDispensers[2], kDispensers[4]};
   const Point kDrops[] = {it::kOven,           it::kPark1,          it::kPark2,         it::kTrash,
                           kMiddleLineZones[0], kMiddleLineZones[1], kMiddleLineZones[2]};
-  std::mt19937 rng(20270104);
-  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  auto pick = [&](const auto& list) {
-    return list[static_cast<size_t>(upTo(0, static_cast<int>(std::size(list)) - 1))];
-  };
-  // Below the HUD row, as in the burger's random play.
-  auto anywhere = [&]() -> Point { return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))}; };
-  const int kShifts = 10;
-  for (int shift = 0; shift < kShifts; ++shift) {
-    const int level = upTo(1, 30);
-    Profile p;
-    p.restaurant = 2;
-    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
-    p.maxLevelReached = upTo(0, 30);
-    p.playerLevel = upTo(1, 12);
-    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
-    const std::string dir = freshDir("shift" + std::to_string(shift));
-    seedProfile(dir, p);
-
-    Script s;
-    long t = 0;
-    while (t < 200000) {
-      switch (upTo(0, 11)) {
-        case 0:
-        case 1: {
-          const long w = upTo(20, 2500);
-          s.wait(w);
-          t += w;
-          break;
-        }
-        case 2:
-          s.tap(anywhere());
-          break;
-        case 3: {
-          const long ms = upTo(0, 400);
-          s.drag(anywhere(), anywhere(), ms);
-          t += ms;
-          break;
-        }
-        case 4: {
-          // A press held across time, the finger wandering.
-          const Point a = upTo(0, 1) ? pick(kServed) : pick(kCursors), b = pick(kDrops);
-          const long w = upTo(0, 3000);
-          s.line("press " + std::to_string(a.x) + " " + std::to_string(a.y)).wait(w);
-          s.line("move " + std::to_string(b.x) + " " + std::to_string(b.y));
-          s.line(std::string(upTo(0, 4) ? "release " : "cancel ") + std::to_string(b.x) + " " + std::to_string(b.y));
-          t += w;
-          break;
-        }
-        // The rest play like a hurried cook.
-        case 5:
-          s.tap(upTo(0, 2) ? (upTo(0, 1) ? it::kDough : it::kPasta) : pick(kDispensers));
-          break;
-        case 6:
-        case 7:
-          s.drag(pick(kCursors), pick(kPlates), 60);
-          t += 60;
-          break;
-        case 8:
-          s.drag(upTo(0, 1) ? it::kPizza1 : it::kPizza2, it::kOven, 60);
-          t += 60;
-          break;
-        case 9:
-          s.drag(pick(kServed), pick(kDrops), 60);
-          t += 60;
-          break;
-        case 10:
-          s.tap(pick(it::kCash));
-          break;
-        default:
-          s.drag(pick(kServed), it::kTrash, 60);
-          t += 60;
+  Dice dice(20270104);
+  auto anywhere = [&]() { return dice.belowHud(); };
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A press held across time, the finger wandering.
+        const Point a = dice.upTo(0, 1) ? dice.pick(kServed) : dice.pick(kCursors), b = dice.pick(kDrops);
+        const long w = dice.upTo(0, 3000);
+        s.line(touch("press", a)).wait(w);
+        s.line(touch("move", b));
+        s.line(touch(dice.upTo(0, 4) ? "release" : "cancel", b));
+        t += w;
+        break;
       }
+      // The rest play like a hurried cook.
+      case 5:
+        s.tap(dice.upTo(0, 2) ? (dice.upTo(0, 1) ? it::kDough : it::kPasta) : dice.pick(kDispensers));
+        break;
+      case 6:
+      case 7:
+        s.drag(dice.pick(kCursors), dice.pick(kPlates), 60);
+        t += 60;
+        break;
+      case 8:
+        s.drag(dice.upTo(0, 1) ? it::kPizza1 : it::kPizza2, it::kOven, 60);
+        t += 60;
+        break;
+      case 9:
+        s.drag(dice.pick(kServed), dice.pick(kDrops), 60);
+        t += 60;
+        break;
+      case 10:
+        s.tap(dice.pick(it::kCash));
+        break;
+      default:
+        s.drag(dice.pick(kServed), it::kTrash, 60);
+        t += 60;
     }
-    SCOPED_TRACE("shift " + std::to_string(shift) + " level " + std::to_string(level));
-    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1), game::italianData().level(level).customers());
-  }
+  };
+  playRandomShifts(dice,
+                   {.restaurant = 2,
+                    .shifts = 10,
+                    .dirName = "shift",
+                    .trace = "shift",
+                    .blank = Script(),
+                    .scriptMs = 200000,
+                    .lastRoll = 11},
+                   kItems, anywhere, cook, [](int level) { return game::italianData().level(level).customers(); });
 }
 
 // The sports bar under the same hurried, careless cook: trays, cursors, fried donuts, fries and
@@ -289,8 +300,8 @@ TEST(ShiftRandom, RandomItalianPlayKeepsTheBooksStraight) {
 // runs.
 TEST(ShiftRandom, SportsBarKeepsTheBooksStraight) {
   namespace sp = sports;
-  const char* kItems[] = {"corndog",    "brocolli", "donutbatter",    "donutfryer", "donutglaze",
-                          "chipsfryer", "mustard",  "donutsprinkles", "water",      "tables"};
+  const char* const kItems[] = {"corndog",    "brocolli", "donutbatter",    "donutfryer", "donutglaze",
+                                "chipsfryer", "mustard",  "donutsprinkles", "water",      "tables"};
   const std::vector<Point> kCursors = {sp::kCorndogBand, sp::kBrocolliBand, sp::kCorndogCursor, sp::kBrocolliCursor,
                                        sp::kMustard,     sp::kBatter,       sp::kGlaze,         sp::kSprinkles};
   std::vector<Point> kTargets = {sp::kDonutFryer, sp::kTrash};
@@ -301,213 +312,117 @@ TEST(ShiftRandom, SportsBarKeepsTheBooksStraight) {
     kServed.push_back(sp::kTray[i]);
     kServed.push_back(sp::kDonut[i]);
   }
-  std::mt19937 rng(20270614);
-  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  auto pick = [&](const std::vector<Point>& list) {
-    return list[static_cast<size_t>(upTo(0, static_cast<int>(list.size()) - 1))];
-  };
-  auto anywhere = [&]() -> Point {
-    // Below the HUD row, as above.
-    return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))};
-  };
-  auto zoneOrTrash = [&]() { return upTo(0, 4) == 0 ? sp::kTrash : sp::kZone[upTo(0, 2)]; };
+  Dice dice(20270614);
+  auto anywhere = [&]() { return dice.belowHud(); };
+  auto zoneOrTrash = [&]() { return dice.upTo(0, 4) == 0 ? sp::kTrash : sp::kZone[dice.upTo(0, 2)]; };
 
-  const int kShifts = 14;
-  for (int shift = 0; shift < kShifts; ++shift) {
-    const int level = upTo(1, 30);
-    Profile p;
-    p.restaurant = 6;
-    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
-    p.maxLevelReached = upTo(0, 30);
-    p.playerLevel = upTo(1, 12);
-    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
-    const std::string dir = freshDir("sports" + std::to_string(shift));
-    seedProfile(dir, p);
-
-    Script s(sp::kZone);
-    long t = 0;
-    while (t < 200000) {
-      switch (upTo(0, 12)) {
-        case 0:
-        case 1: {
-          const long w = upTo(20, 2500);
-          s.wait(w);
-          t += w;
-          break;
-        }
-        case 2:
-          s.tap(anywhere());
-          break;
-        case 3: {
-          const long ms = upTo(0, 400);
-          s.drag(anywhere(), anywhere(), ms);
-          t += ms;
-          break;
-        }
-        case 4: {
-          // A press held across time, released or cancelled somewhere else.
-          const Point a = upTo(0, 1) ? anywhere() : pick(kCursors), b = anywhere();
-          const long w = upTo(0, 3000);
-          s.line("press " + std::to_string(a.x) + " " + std::to_string(a.y)).wait(w);
-          s.line(std::string(upTo(0, 3) == 0 ? "cancel " : "release ") + std::to_string(b.x) + " " +
-                 std::to_string(b.y));
-          t += w;
-          break;
-        }
-        case 5:
-          s.tap(pick({sp::kTrayStack, sp::kChipsFryer, sp::kWater, sp::kCorndogBand, sp::kBrocolliBand}));
-          break;
-        case 6:
-        case 7:
-          s.drag(pick(kCursors), pick(kTargets), 60);
-          t += 60;
-          break;
-        case 8:
-          s.drag(sp::kFriedDonut[upTo(0, 3)], upTo(0, 2) == 0 ? zoneOrTrash() : pick(kTargets), 60);
-          t += 60;
-          break;
-        case 9:
-        case 10:
-          s.drag(pick(kServed), zoneOrTrash(), 60);
-          t += 60;
-          break;
-        default:
-          s.tap(sp::kCash[upTo(0, 2)]);
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A press held across time, released or cancelled somewhere else.
+        const Point a = dice.upTo(0, 1) ? anywhere() : dice.pick(kCursors), b = anywhere();
+        const long w = dice.upTo(0, 3000);
+        s.line(touch("press", a)).wait(w);
+        s.line(touch(dice.upTo(0, 3) == 0 ? "cancel" : "release", b));
+        t += w;
+        break;
       }
+      case 5:
+        s.tap(dice.pick({sp::kTrayStack, sp::kChipsFryer, sp::kWater, sp::kCorndogBand, sp::kBrocolliBand}));
+        break;
+      case 6:
+      case 7:
+        s.drag(dice.pick(kCursors), dice.pick(kTargets), 60);
+        t += 60;
+        break;
+      case 8:
+        s.drag(sp::kFriedDonut[dice.upTo(0, 3)], dice.upTo(0, 2) == 0 ? zoneOrTrash() : dice.pick(kTargets), 60);
+        t += 60;
+        break;
+      case 9:
+      case 10:
+        s.drag(dice.pick(kServed), zoneOrTrash(), 60);
+        t += 60;
+        break;
+      default:
+        s.tap(sp::kCash[dice.upTo(0, 2)]);
     }
-    SCOPED_TRACE("sports shift " + std::to_string(shift) + " level " + std::to_string(level));
-    RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1), 6);
-    ASSERT_EQ(r.status, 0);
-    for (const auto& l : r.lines) {
-      ASSERT_EQ(l.find("runtime error"), std::string::npos) << l;
-      ASSERT_EQ(l.find("Sanitizer"), std::string::npos) << l;
-    }
-    const json save = dumpSave(dir);
-    const json rec = restaurantRecord(save, 6);
-    EXPECT_EQ(num(rec, "totalHappyCust") + num(rec, "totalLostCust") <= game::sportsData().level(level).customers(),
-              true);
-    EXPECT_GE(num(rec, "totalStars"), 0);
-    EXPECT_LE(num(rec, "totalStars"), 3);
-    EXPECT_EQ(num(save, "player.totalcash") - 500, num(rec, "totalCash") + num(rec, "totalTips"));
-    EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
-    const long playerLevel = num(save, "player.level");
-    EXPECT_GE(playerLevel, p.playerLevel);
-    EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
-    EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
-    EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
-  }
+  };
+  playRandomShifts(dice,
+                   {.restaurant = 6,
+                    .shifts = 14,
+                    .dirName = "sports",
+                    .trace = "sports shift",
+                    .blank = Script(sp::kZone),
+                    .scriptMs = 200000,
+                    .lastRoll = 12},
+                   kItems, anywhere, cook, [](int level) { return game::sportsData().level(level).customers(); });
 }
 
 // The seafood restaurant played at random the same way: random places and times, and a hurried cook's
 // plates, salmon, rice, salad, soup and tea.
 TEST(ShiftRandom, SeafoodRestaurantKeepsTheBooksStraight) {
   namespace sf = seafood;
-  const char* kItems[] = {"salmon", "fryer", "rice", "salad", "soup", "soupppot", "tea", "tables"};
+  const char* const kItems[] = {"salmon", "fryer", "rice", "salad", "soup", "soupppot", "tea", "tables"};
   std::vector<Point> places = {sf::kPlateStack, sf::kSalmonBin, sf::kRice,  sf::kSalad,  sf::kSoupPot, sf::kBowl1,
                                sf::kBowl2,      sf::kTeapot,    sf::kTrash, sf::kCup[0], sf::kCup[1]};
   for (const Point* list : {sf::kPan, sf::kSlot}) places.insert(places.end(), list, list + 4);
   for (const Point* list : {sf::kZone, sf::kCash}) places.insert(places.end(), list, list + 3);
-  std::mt19937 rng(20270105);
-  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  auto pick = [&](const std::vector<Point>& list) {
-    return list[static_cast<size_t>(upTo(0, static_cast<int>(list.size()) - 1))];
-  };
+  Dice dice(20270105);
   auto place = [&]() -> Point {
-    // Below the HUD row, as for the burger.
-    if (upTo(0, 3) == 0) return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))};
-    return pick(places);
+    if (dice.upTo(0, 3) == 0) return dice.belowHud();
+    return dice.pick(places);
   };
   const std::vector<Point> pans(sf::kPan, sf::kPan + 4), slots(sf::kSlot, sf::kSlot + 4);
   const std::vector<Point> served = {sf::kSlot[0], sf::kSlot[1], sf::kSlot[2], sf::kSlot[3],
                                      sf::kCup[0],  sf::kCup[1],  sf::kBowl1,   sf::kBowl2};
   const std::vector<Point> zones(sf::kZone, sf::kZone + 3), cash(sf::kCash, sf::kCash + 3);
 
-  const int kShifts = 10;
-  for (int shift = 0; shift < kShifts; ++shift) {
-    const int level = upTo(1, 30);
-    Profile p;
-    p.restaurant = 5;
-    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
-    p.maxLevelReached = upTo(0, 30);
-    p.playerLevel = upTo(1, 12);
-    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
-    const std::string dir = freshDir("shift" + std::to_string(shift));
-    seedProfile(dir, p);
-
-    Script s(sf::kZone);
-    long t = 0;
-    while (t < 150000) {
-      switch (upTo(0, 11)) {
-        case 0:
-        case 1: {
-          const long w = upTo(20, 2500);
-          s.wait(w);
-          t += w;
-          break;
-        }
-        case 2:
-          s.tap(place());
-          break;
-        case 3: {
-          const long ms = upTo(0, 400);
-          s.drag(place(), place(), ms);
-          t += ms;
-          break;
-        }
-        case 4: {
-          // A press held across time, a salmon or the teapot maybe.
-          const Point a = place(), b = place();
-          const long w = upTo(0, 6000);
-          s.line("press " + std::to_string(a.x) + " " + std::to_string(a.y)).wait(w);
-          s.line((upTo(0, 4) == 0 ? "cancel " : "release ") + std::to_string(b.x) + " " + std::to_string(b.y));
-          t += w;
-          break;
-        }
-        case 5:
-          s.tap(pick({sf::kPlateStack, sf::kSalmonBin, sf::kSoupPot}));
-          break;
-        case 6:
-          s.drag(pick(pans), pick(slots), 60);
-          t += 60;
-          break;
-        case 7:
-          s.drag(upTo(0, 1) ? sf::kRice : sf::kSalad, pick(slots), 60);
-          s.drag(sf::kTeapot, pick({sf::kPour[0], sf::kPour[1]}), 60);
-          t += 120;
-          break;
-        case 8:
-        case 9:
-          s.drag(pick(served), upTo(0, 5) == 0 ? sf::kTrash : pick(zones), 60);
-          t += 60;
-          break;
-        case 10:
-          s.tap(pick(cash));
-          break;
-        default:
-          s.drag(pick(pans), sf::kTrash, 60);
-          t += 60;
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A press held across time, a salmon or the teapot maybe.
+        const Point a = place(), b = place();
+        const long w = dice.upTo(0, 6000);
+        s.line(touch("press", a)).wait(w);
+        s.line(touch(dice.upTo(0, 4) == 0 ? "cancel" : "release", b));
+        t += w;
+        break;
       }
+      case 5:
+        s.tap(dice.pick({sf::kPlateStack, sf::kSalmonBin, sf::kSoupPot}));
+        break;
+      case 6:
+        s.drag(dice.pick(pans), dice.pick(slots), 60);
+        t += 60;
+        break;
+      case 7:
+        s.drag(dice.upTo(0, 1) ? sf::kRice : sf::kSalad, dice.pick(slots), 60);
+        s.drag(sf::kTeapot, dice.pick({sf::kPour[0], sf::kPour[1]}), 60);
+        t += 120;
+        break;
+      case 8:
+      case 9:
+        s.drag(dice.pick(served), dice.upTo(0, 5) == 0 ? sf::kTrash : dice.pick(zones), 60);
+        t += 60;
+        break;
+      case 10:
+        s.tap(dice.pick(cash));
+        break;
+      default:
+        s.drag(dice.pick(pans), sf::kTrash, 60);
+        t += 60;
     }
-    SCOPED_TRACE("seafood shift " + std::to_string(shift) + " level " + std::to_string(level));
-    RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1), 5);
-    ASSERT_EQ(r.status, 0);
-    for (const auto& l : r.lines) {
-      ASSERT_EQ(l.find("runtime error"), std::string::npos) << l;
-      ASSERT_EQ(l.find("Sanitizer"), std::string::npos) << l;
-    }
-    const json save = dumpSave(dir);
-    const json rec = restaurantRecord(save, 5);
-    EXPECT_LE(num(rec, "totalHappyCust") + num(rec, "totalLostCust"), game::seafoodData().level(level).customers());
-    EXPECT_GE(num(rec, "totalStars"), 0);
-    EXPECT_LE(num(rec, "totalStars"), 3);
-    EXPECT_EQ(num(save, "player.totalcash") - 500, num(rec, "totalCash") + num(rec, "totalTips"));
-    EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
-    const long playerLevel = num(save, "player.level");
-    EXPECT_GE(playerLevel, p.playerLevel);
-    EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(playerLevel)));
-    EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
-    EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
-  }
+  };
+  playRandomShifts(dice,
+                   {.restaurant = 5,
+                    .shifts = 10,
+                    .dirName = "shift",
+                    .trace = "seafood shift",
+                    .blank = Script(sf::kZone),
+                    .scriptMs = 150000,
+                    .lastRoll = 11},
+                   kItems, place, cook, [](int level) { return game::seafoodData().level(level).customers(); });
 }
 
 // The second seafood restaurant played the same way: random touches anywhere below the HUD and a
@@ -517,7 +432,7 @@ TEST(ShiftRandom, SecondSeafoodRandomPlayKeepsTheBooksStraight) {
   using seafood2::kCash, seafood2::kCooker, seafood2::kPlates, seafood2::kRiceScoop, seafood2::kSalmon,
       seafood2::kSauce, seafood2::kSauceOn, seafood2::kSlot, seafood2::kSoda, seafood2::kTrash, seafood2::kTuna,
       seafood2::kWater, seafood2::kZone;
-  const char* kItems[] = {"rice", "tuna", "salmon", "sauce", "cooker", "soda", "water", "tables"};
+  const char* const kItems[] = {"rice", "tuna", "salmon", "sauce", "cooker", "soda", "water", "tables"};
   const std::vector<Point> kPlaces = {kCooker, kRiceScoop, kPlates,  kSlot[0],    kSlot[1],    kSlot[2], kSlot[3],
                                       kTuna,   kSalmon,    kSauce,   kSauceOn[0], kSauceOn[3], kWater,   kSoda,
                                       kTrash,  kZone[0],   kZone[1], kZone[2],    kCash[0],    kCash[1], kCash[2]};
@@ -525,93 +440,61 @@ TEST(ShiftRandom, SecondSeafoodRandomPlayKeepsTheBooksStraight) {
   const std::vector<Point> kTargets = {kSlot[0],    kSlot[1],    kSlot[2],    kSlot[3],
                                        kSauceOn[0], kSauceOn[1], kSauceOn[2], kSauceOn[3]};
   const std::vector<Point> kServed = {kSlot[0], kSlot[1], kSlot[2], kSlot[3], kWater, kSoda};
-  std::mt19937 rng(20270107);
-  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  auto pick = [&](const std::vector<Point>& list) { return list[static_cast<size_t>(upTo(0, int(list.size()) - 1))]; };
+  Dice dice(20270107);
   auto place = [&]() -> Point {
-    // Below the HUD row, whose back button would lead off to the map.
-    if (upTo(0, 3) == 0) return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))};
-    return pick(kPlaces);
+    if (dice.upTo(0, 3) == 0) return dice.belowHud();
+    return dice.pick(kPlaces);
   };
-  for (int shift = 0; shift < 10; ++shift) {
-    const int level = upTo(1, 30);
-    Profile p;
-    p.restaurant = 7;
-    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
-    p.maxLevelReached = upTo(0, 30);
-    p.playerLevel = upTo(1, 12);
-    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
-    const std::string dir = freshDir("seafood2_shift" + std::to_string(shift));
-    seedProfile(dir, p);
-    Script s(kZone);
-    long t = 0;
-    while (t < 200000) {
-      switch (upTo(0, 11)) {
-        case 0:
-        case 1: {
-          const long w = upTo(20, 2500);
-          s.wait(w);
-          t += w;
-          break;
-        }
-        case 2:
-          s.tap(place());
-          break;
-        case 3: {
-          const long ms = upTo(0, 400);
-          s.drag(place(), place(), ms);
-          t += ms;
-          break;
-        }
-        case 4: {
-          // A press held across time.
-          const Point a = place(), b = place();
-          const long w = upTo(0, 3000);
-          s.line("press " + std::to_string(a.x) + " " + std::to_string(a.y)).wait(w);
-          const std::string end = upTo(0, 3) == 0 ? "cancel " : "release ";
-          s.line(end + std::to_string(b.x) + " " + std::to_string(b.y));
-          t += w;
-          break;
-        }
-        case 5:
-          s.tap(upTo(0, 1) ? kCooker : kPlates);
-          break;
-        case 6:
-        case 7:
-          s.drag(pick(kSources), pick(kTargets), 60);
-          t += 60;
-          break;
-        case 8:
-        case 9:
-          s.drag(pick(kServed), upTo(0, 5) == 0 ? kTrash : pick({kZone[0], kZone[1], kZone[2]}), 60);
-          t += 60;
-          break;
-        case 10:
-          s.tap(pick({kCash[0], kCash[1], kCash[2]}));
-          break;
-        default:
-          s.drag(pick(kServed), kTrash, 60);
-          t += 60;
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A press held across time.
+        const Point a = place(), b = place();
+        const long w = dice.upTo(0, 3000);
+        s.line(touch("press", a)).wait(w);
+        s.line(touch(dice.upTo(0, 3) == 0 ? "cancel" : "release", b));
+        t += w;
+        break;
       }
+      case 5:
+        s.tap(dice.upTo(0, 1) ? kCooker : kPlates);
+        break;
+      case 6:
+      case 7:
+        s.drag(dice.pick(kSources), dice.pick(kTargets), 60);
+        t += 60;
+        break;
+      case 8:
+      case 9:
+        s.drag(dice.pick(kServed), dice.upTo(0, 5) == 0 ? kTrash : dice.pick({kZone[0], kZone[1], kZone[2]}), 60);
+        t += 60;
+        break;
+      case 10:
+        s.tap(dice.pick({kCash[0], kCash[1], kCash[2]}));
+        break;
+      default:
+        s.drag(dice.pick(kServed), kTrash, 60);
+        t += 60;
     }
-    SCOPED_TRACE("seafood2 shift " + std::to_string(shift) + " level " + std::to_string(level));
-    playAndCheckBooks(dir, s, p, level, static_cast<unsigned>(shift + 1),
-                      game::seafood2Data().level(level).customers());
-  }
+  };
+  playRandomShifts(dice,
+                   {.restaurant = 7,
+                    .shifts = 10,
+                    .dirName = "seafood2_shift",
+                    .trace = "seafood2 shift",
+                    .blank = Script(kZone),
+                    .scriptMs = 200000,
+                    .lastRoll = 11},
+                   kItems, place, cook, [](int level) { return game::seafood2Data().level(level).customers(); });
 }
-
-}  // namespace
-}  // namespace shifttest
-
-namespace shifttest {
-namespace {
 
 // The bakery's random play: a hurried baker among random touches, cancelled ones included, on
 // random levels, progress and upgrades; the shift must end cleanly with its books straight.
 TEST(ShiftRandom, RandomBakeryPlayKeepsTheBooksStraight) {
   namespace bk = shifttest::bakery;
-  const char* kItems[] = {"cakebatter",     "coffee", "coffeedispenser", "icingvanilla", "icingcherry", "icedlatte",
-                          "lattedispenser", "oven",   "tables"};
+  const char* const kItems[] = {"cakebatter",     "coffee",      "coffeedispenser",
+                                "icingvanilla",   "icingcherry", "icedlatte",
+                                "lattedispenser", "oven",        "tables"};
   const std::vector<Point> kSources = {bk::kSlot[0],
                                        bk::kSlot[1],
                                        bk::kSlot[2],
@@ -640,105 +523,58 @@ TEST(ShiftRandom, RandomBakeryPlayKeepsTheBooksStraight) {
                                        bk::kZone[2]};
   const std::vector<Point> kTaps = {bk::kCakePile, bk::kIcedDispenser, {bk::kCoffeeX1[0], bk::kCoffeeY},
                                     bk::kCash[0],  bk::kCash[1],       bk::kCash[2]};
-  std::mt19937 rng(20270104);
-  auto upTo = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  auto pick = [&](const std::vector<Point>& list) {
-    return list[static_cast<size_t>(upTo(0, static_cast<int>(list.size()) - 1))];
-  };
+  Dice dice(20270104);
   auto place = [&]() -> Point {
-    // Below the HUD row, as in the burger's random play.
-    if (upTo(0, 3) == 0) return {static_cast<float>(upTo(0, 480)), static_cast<float>(upTo(50, 320))};
-    return pick(upTo(0, 1) ? kSources : kTargets);
-  };
-  auto line = [](const char* phase, Point p) {
-    return std::string(phase) + " " + std::to_string(p.x) + " " + std::to_string(p.y);
+    if (dice.upTo(0, 3) == 0) return dice.belowHud();
+    return dice.pick(dice.upTo(0, 1) ? kSources : kTargets);
   };
 
-  const int kShifts = 10;
-  for (int shift = 0; shift < kShifts; ++shift) {
-    const int level = upTo(1, 30);
-    Profile p;
-    p.restaurant = 4;
-    for (const char* item : kItems) p.upgrades[item] = upTo(0, 3);
-    p.maxLevelReached = upTo(0, 30);
-    p.playerLevel = upTo(1, 12);
-    p.xp = upTo(0, game::expNeededForLevel(p.playerLevel) - 1);
-    const std::string dir = freshDir("bakery" + std::to_string(shift));
-    seedProfile(dir, p);
-
-    Script s;
-    long t = 0;
-    while (t < 200000) {
-      switch (upTo(0, 11)) {
-        case 0:
-        case 1: {
-          const long w = upTo(20, 2500);
-          s.wait(w);
-          t += w;
-          break;
-        }
-        case 2:
-          s.tap(place());
-          break;
-        case 3: {
-          const long ms = upTo(0, 400);
-          s.drag(place(), place(), ms);
-          t += ms;
-          break;
-        }
-        case 4: {
-          // A touch held across time, lifted or taken away by the system.
-          const Point a = place(), b = place();
-          const long w = upTo(0, 3000);
-          s.line(line("press", a)).wait(w).line(line(upTo(0, 1) ? "release" : "cancel", b));
-          t += w;
-          break;
-        }
-        case 5:
-        case 6:
-          s.tap(pick(kTaps));
-          break;
-        case 7:
-          // Something offered to every customer in turn.
-          s.offer(pick(kSources));
-          t += 300;
-          break;
-        case 8:
-          // A cake started: from the pile onto a slot, maybe iced, into the oven.
-          s.tap(bk::kCakePile);
-          if (upTo(0, 1)) s.drag(upTo(0, 1) ? bk::kVanilla : bk::kCherry, bk::kSlotCentre[upTo(0, 3)], 60);
-          s.drag(bk::kSlot[upTo(0, 3)], bk::kOven, 60);
-          t += 120;
-          break;
-        case 9:
-          s.drag(pick(kSources), pick(kTargets), 60);
-          t += 60;
-          break;
-        default:
-          s.drag(pick(kSources), bk::kTrash, 60);
-          t += 60;
+  auto cook = [&](int roll, Script& s, long& t) {
+    switch (roll) {
+      case 4: {
+        // A touch held across time, lifted or taken away by the system.
+        const Point a = place(), b = place();
+        const long w = dice.upTo(0, 3000);
+        s.line(touch("press", a)).wait(w).line(touch(dice.upTo(0, 1) ? "release" : "cancel", b));
+        t += w;
+        break;
       }
+      case 5:
+      case 6:
+        s.tap(dice.pick(kTaps));
+        break;
+      case 7:
+        // Something offered to every customer in turn.
+        s.offer(dice.pick(kSources));
+        t += 300;
+        break;
+      case 8:
+        // A cake started: from the pile onto a slot, maybe iced, into the oven.
+        s.tap(bk::kCakePile);
+        if (dice.upTo(0, 1)) s.drag(dice.upTo(0, 1) ? bk::kVanilla : bk::kCherry, bk::kSlotCentre[dice.upTo(0, 3)], 60);
+        s.drag(bk::kSlot[dice.upTo(0, 3)], bk::kOven, 60);
+        t += 120;
+        break;
+      case 9:
+        s.drag(dice.pick(kSources), dice.pick(kTargets), 60);
+        t += 60;
+        break;
+      default:
+        s.drag(dice.pick(kSources), bk::kTrash, 60);
+        t += 60;
     }
-    SCOPED_TRACE("shift " + std::to_string(shift) + " level " + std::to_string(level));
-    RunResult r = play(dir, s, level, static_cast<unsigned>(shift + 1), 4);
-    ASSERT_EQ(r.status, 0);
-    for (const auto& l : r.lines) {
-      ASSERT_EQ(l.find("runtime error"), std::string::npos) << l;
-      ASSERT_EQ(l.find("Sanitizer"), std::string::npos) << l;
-    }
-    EXPECT_EQ(r.count("checkEndLevel"), 1);
-    const json save = dumpSave(dir);
-    const json rec = restaurantRecord(save, 4);
-    EXPECT_LE(num(rec, "totalHappyCust") + num(rec, "totalLostCust"), game::bakeryData().level(level).customers());
-    EXPECT_GE(num(rec, "totalStars"), 0);
-    EXPECT_LE(num(rec, "totalStars"), 3);
-    EXPECT_EQ(num(save, "player.totalcash") - 500, num(rec, "totalCash") + num(rec, "totalTips"));
-    EXPECT_LT(num(save, "player.xp"), game::expNeededForLevel(static_cast<int>(num(save, "player.level"))));
-    EXPECT_GE(num(rec, "maxLevelReached"), p.maxLevelReached);
-    EXPECT_LE(num(rec, "maxLevelReached"), std::max(p.maxLevelReached, level));
-    // Nothing of the shift lands in another restaurant's record.
-    EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
-  }
+  };
+  playRandomShifts(
+      dice,
+      {.restaurant = 4,
+       .shifts = 10,
+       .dirName = "bakery",
+       .trace = "shift",
+       .blank = Script(),
+       .scriptMs = 200000,
+       .lastRoll = 11},
+      kItems, place, cook, [](int level) { return game::bakeryData().level(level).customers(); },
+      [](const RunResult& r) { EXPECT_EQ(r.count("checkEndLevel"), 1); });
 }
 
 }  // namespace

@@ -179,4 +179,27 @@ nlohmann::json restaurantRecord(const nlohmann::json& save, int index) {
 
 nlohmann::json burgerRecord(const nlohmann::json& save) { return restaurantRecord(save, 1); }
 
+long num(const nlohmann::json& j, const std::string& key) {
+  return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0;
+}
+
+int starsOf(const nlohmann::json& record, int level) {
+  const std::string k = std::to_string(level);
+  if (!record.contains("level") || !record["level"].contains(k)) return -1;
+  return record["level"][k].value("starsEarned", -1);
+}
+
+void expectLevelOnePlayedPerfectly(const nlohmann::json& save, int restaurant, long coins, int stars) {
+  const nlohmann::json rec = restaurantRecord(save, restaurant);
+  EXPECT_EQ(num(rec, "totalCash"), coins);
+  EXPECT_EQ(num(rec, "totalHappyCust"), 5);
+  EXPECT_EQ(num(rec, "totalLostCust"), 0);
+  EXPECT_EQ(num(rec, "maxLevelReached"), 1);
+  EXPECT_EQ(starsOf(rec, 1), stars);
+  EXPECT_EQ(num(save, "player.totalcash"), 500 + coins + num(rec, "totalTips"));
+  if (restaurant != 1) {
+    EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
+  }
+}
+
 }  // namespace shifttest

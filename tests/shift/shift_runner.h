@@ -76,5 +76,13 @@ nlohmann::json dumpSave(const std::string& saveDir);
 nlohmann::json restaurantRecord(const nlohmann::json& save, int index);
 // The burger record of a decoded save.
 nlohmann::json burgerRecord(const nlohmann::json& save);
+// A number of a record or save (`key` may be dotted, as "player.totalcash"), 0 when absent.
+long num(const nlohmann::json& j, const std::string& key);
+// The stars stored for `level` in a restaurant record, -1 when the level has none.
+int starsOf(const nlohmann::json& record, int level);
+// Checks what a first level played perfectly from a new profile books in the decoded save: all five
+// customers served and none lost, `coins` earned, `stars` stars, the level reached, the wallet given
+// the earnings and tips, and nothing in the burger's record unless it is the restaurant played.
+void expectLevelOnePlayedPerfectly(const nlohmann::json& save, int restaurant, long coins, int stars);
 
 }  // namespace shifttest

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bot_support.h"
 #include "restaurants/sports/sports_data.h"
 #include "sports_places.h"
 
@@ -15,22 +16,17 @@ namespace shifttest::sports {
 namespace {
 
 constexpr long kStartDelayMs = 3000;
-// The longest walk in (from the far edge to the far position) at 0.25 px per ms, and a margin for
-// the frames between the bot's clock and the game's.
-constexpr long kLongestWalkMs = 2272;
+using bot::kLongestWalkMs;
+// A margin for the frames between the bot's clock and the game's.
 constexpr long kMarginMs = 300;
 constexpr long kDragMs = 100;
-// A completed order shows its payment after 1000 ms; the bot collects it then, and the position is
-// free once the goals bar has filled.
-constexpr long kReactMs = 1000;
+// The bot collects a payment once it shows, and the position is free once the goals bar has filled.
+using bot::kReactMs;
 constexpr long kFreeAfterCollectMs = 300;
 
 constexpr int kDishChips = 12, kDishWater = 13;
 
-int level0(const std::map<std::string, int>& up, const char* key) {
-  auto it = up.find(key);
-  return it == up.end() ? 0 : it->second;
-}
+int level0(const std::map<std::string, int>& up, const char* key) { return bot::upgradeLevel(up, key, 0); }
 
 long donutFryMs(const std::map<std::string, int>& up) {
   long ms = 6000;

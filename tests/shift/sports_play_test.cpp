@@ -16,14 +16,6 @@ using nlohmann::json;
 
 constexpr int kSports = 6;
 
-long num(const json& j, const char* key) { return j.contains(key) && j[key].is_number() ? j[key].get<long>() : 0; }
-
-int starsOf(const json& record, int level) {
-  const std::string k = std::to_string(level);
-  if (!record.contains("level") || !record["level"].contains(k)) return -1;
-  return record["level"][k].value("starsEarned", -1);
-}
-
 const std::map<std::string, int> kNewProfile{{"corndog", 1}, {"water", 1}, {"tables", 1}};
 
 TEST(SportsPlay, LevelOnePlayedPerfectlyEarnsItsNinetyFiveCoins) {
@@ -37,15 +29,8 @@ TEST(SportsPlay, LevelOnePlayedPerfectlyEarnsItsNinetyFiveCoins) {
   EXPECT_EQ(r.count("ISORDERCORRECT"), 5);
   EXPECT_EQ(r.count("checkEndLevel"), 1);
   const json save = dumpSave(dir);
-  const json rec = restaurantRecord(save, kSports);
   // Three single corndogs at 21 and two bottles of water at 16.
-  EXPECT_EQ(num(rec, "totalCash"), 95);
-  EXPECT_EQ(num(rec, "totalHappyCust"), 5);
-  EXPECT_EQ(num(rec, "totalLostCust"), 0);
-  EXPECT_EQ(starsOf(rec, 1), 3);
-  EXPECT_EQ(num(rec, "maxLevelReached"), 1);
-  EXPECT_EQ(num(save, "player.totalcash"), 500 + 95 + num(rec, "totalTips"));
-  EXPECT_EQ(num(restaurantRecord(save, 1), "totalCash"), 0);
+  expectLevelOnePlayedPerfectly(save, kSports, 95, 3);
 }
 
 // Every level from the progress that opens it with nothing bought, and the levels of each new
