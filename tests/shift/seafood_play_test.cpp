@@ -83,9 +83,8 @@ TEST(SeafoodPlay, EachDishIsMadeAndServedByTouch) {
 }
 
 // The level bot on all 30 levels in turn, as one player would play them: each level after the one
-// before, buying price upgrades with the coins earned so far. Run by hand (it takes a while):
-//   shift_tests --gtest_also_run_disabled_tests --gtest_filter='SeafoodBot.*'
-TEST(SeafoodBot, DISABLED_EveryLevelEarnsAStarWithTheUpgradesBoughtOnTheWay) {
+// before, buying price upgrades with the coins earned so far.
+TEST(SeafoodBot, EveryLevelEarnsAStarWithTheUpgradesBoughtOnTheWay) {
   json upgrades = {{"salmon", 1}, {"fryer", 1}, {"rice", 0}, {"salad", 0}, {"soup", 0}, {"tea", 0}, {"tables", 1}};
   long coins = 500;
   std::string report;
