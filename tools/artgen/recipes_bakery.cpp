@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -379,18 +380,8 @@ void trashBin(cairo_t* cr, double w, double h, bool open) {
   ellipsePath(cr, w / 2, bodyTop + 24, 9, 9);
   fillShape(cr, white, 1.4, false);
   strokeLine(cr, w / 2 - 4, bodyTop + 24, w / 2 + 4, bodyTop + 24, 1.6, kBinPink);
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, lighter(kBinPink, 0.25), 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, lighter(kBinPink, 0.25), 2);
+  trashBinLid(cr, w, bodyTop, lighter(kBinPink, 0.25), open);
+  if (!open) {
     ellipsePath(cr, w / 2, bodyTop - 8, 5, 3);
     fillShape(cr, darker(kBinPink, 0.2), 1.4);
   }

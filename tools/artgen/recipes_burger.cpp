@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -192,14 +193,7 @@ void friesPortion(cairo_t* cr, double w, double h) {
   fillShape(cr, yellow, 1.0, false);
 }
 
-// A bin of the kitchen front: an open steel tray with compartments and what lies in them.
-void tray(cairo_t* cr, double x, double y, double w, double h) {
-  roundedRectPath(cr, x, y, w, h, 6);
-  fillShape(cr, kSteel, 2.2);
-  roundedRectPath(cr, x + 5, y + 5, w - 10, h * 0.55, 4);
-  fillShape(cr, darker(kSteel, 0.35), 1.4, false);
-}
-
+// What lies in a bin of the kitchen front (the bin itself is a steelTray).
 void bunPile(cairo_t* cr, double x0, double x1, double y, bool hotdog) {
   const double step = hotdog ? 15 : 17;
   for (double x = x0; x + step <= x1 + 0.1; x += step) {
@@ -284,32 +278,7 @@ void chipFryer(cairo_t* cr, double w, double h, bool running) {
 }
 
 void trashBin(cairo_t* cr, double w, double h, bool open) {
-  shadow(cr, w / 2, h - 3, w * 0.42, 3);
-  const double bodyTop = h - 56;
-  cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_line_to(cr, w - 9, h - 3);
-  cairo_line_to(cr, 9, h - 3);
-  cairo_close_path(cr);
-  fillShape(cr, {0.30, 0.58, 0.42}, 2.2);
-  for (int i = 1; i < 4; ++i)
-    strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2, darker({0.30, 0.58, 0.42}, 0.3));
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, {0.38, 0.70, 0.50}, 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, {0.38, 0.70, 0.50}, 2);
-    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
-    fillShape(cr, darker({0.38, 0.70, 0.50}, 0.2), 1.4);
-  }
+  ribbedTrashBin(cr, w, h, open, {0.30, 0.58, 0.42}, {0.38, 0.70, 0.50});
 }
 
 void drinksMachine(cairo_t* cr, double w, double h, int taps) {
@@ -431,7 +400,7 @@ ARTGEN_RECIPES {
   // Bread bin: burger buns on the left half; the right picture lays hotdog buns over the right
   // half.
   addRecipe({"art/burger_bread_bin_0.png", 150, 70, "burger", [](cairo_t* cr, double w, double h) {
-               tray(cr, 2, 4, w - 4, h - 6);
+               steelTray(cr, 2, 4, w - 4, h - 6, kSteel);
                bunPile(cr, 10, w / 2 - 4, 20, false);
                strokeLine(cr, w / 2, 8, w / 2, h - 8, 2, darker(kSteel, 0.5));
                label(cr, "BUNS", w * 0.25, 44, 10);
@@ -442,7 +411,7 @@ ARTGEN_RECIPES {
                label(cr, "HOTDOG", w * 0.75, 44, 10);
              }});
   addRecipe({"art/burger_meat_bin_0.png", 100, 56, "burger", [](cairo_t* cr, double w, double h) {
-               tray(cr, 2, 4, w - 4, h - 6);
+               steelTray(cr, 2, 4, w - 4, h - 6, kSteel);
                pattyPile(cr, 8, w / 2 - 2, 14, false);
                strokeLine(cr, w / 2, 8, w / 2, h - 8, 2, darker(kSteel, 0.5));
                label(cr, "PATTY", w * 0.25, 40, 8);
@@ -530,7 +499,7 @@ ARTGEN_RECIPES {
             }});
 
   addRecipe({"art/burger_garnish_bin.png", 76, 40, "burger", [](cairo_t* cr, double w, double h) {
-               tray(cr, 2, 4, w - 4, h - 6);
+               steelTray(cr, 2, 4, w - 4, h - 6, kSteel);
                for (int i = 0; i < 3; ++i) {
                  ellipsePath(cr, 12 + i * 8, 15 + (i % 2) * 3, 7, 5);
                  fillShape(cr, green, 1.2, false);

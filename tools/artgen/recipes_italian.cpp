@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -189,14 +190,6 @@ void spaghettiDish(cairo_t *cr, double w, double h, bool sauced) {
   }
 }
 
-// A steel tray for the base bin, as the burger bins are drawn.
-void tray(cairo_t *cr, double x, double y, double w, double h) {
-  roundedRectPath(cr, x, y, w, h, 6);
-  fillShape(cr, kSteel, 2.2);
-  roundedRectPath(cr, x + 5, y + 5, w - 10, h * 0.55, 4);
-  fillShape(cr, darker(kSteel, 0.35), 1.4, false);
-}
-
 void doughBalls(cairo_t *cr, double x0, double x1, double y) {
   for (int row = 0; row < 2; ++row)
     for (double x = x0 + row * 7; x + 14 <= x1 + 0.1; x += 15) {
@@ -214,32 +207,7 @@ void pastaBundles(cairo_t *cr, double x0, double x1, double y) {
 }
 
 void trashBin(cairo_t *cr, double w, double h, bool open) {
-  const Rgb body = kTerracotta, lid = lighter(kTerracotta, 0.18);
-  shadow(cr, w / 2, h - 3, w * 0.42, 3);
-  const double bodyTop = h - 56;
-  cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_line_to(cr, w - 9, h - 3);
-  cairo_line_to(cr, 9, h - 3);
-  cairo_close_path(cr);
-  fillShape(cr, body, 2.2);
-  for (int i = 1; i < 4; ++i) strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2, darker(body, 0.3));
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, lid, 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, lid, 2);
-    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
-    fillShape(cr, darker(lid, 0.2), 1.4);
-  }
+  ribbedTrashBin(cr, w, h, open, kTerracotta, lighter(kTerracotta, 0.18));
 }
 
 // The oven's picture frame: 88 x 110, centred on the oven's place. Its body keeps to the lower part
@@ -678,7 +646,7 @@ ARTGEN_RECIPES {
   for (int n = 0; n <= 1; ++n) {
     addRecipe(
         {"art/italian_bin_" + std::to_string(n) + ".png", 150, 70, "italian", [n](cairo_t *cr, double w, double h) {
-           tray(cr, 2, 4, w - 4, h - 6);
+           steelTray(cr, 2, 4, w - 4, h - 6, kSteel);
            strokeLine(cr, w / 2, 8, w / 2, h - 8, 2, darker(kSteel, 0.5));
            doughBalls(cr, w / 2 + 6, w - 10, 18);
            label(cr, "DOUGH", w * 0.75, 42, 10);

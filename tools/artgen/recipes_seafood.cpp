@@ -11,6 +11,7 @@
 #include <string>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -181,15 +182,8 @@ void fryingPan(cairo_t* cr, double w, double h, double bowlCx, double rx, double
 
 void trashBin(cairo_t* cr, double w, double h, bool open) {
   const Rgb body{0.25, 0.45, 0.68};
-  shadow(cr, w / 2, h - 3, w * 0.42, 3);
-  const double bodyTop = h - 56;
-  cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_line_to(cr, w - 9, h - 3);
-  cairo_line_to(cr, 9, h - 3);
-  cairo_close_path(cr);
-  fillShape(cr, body, 2.2);
+  trashBinBody(cr, w, h, body);
+  const double bodyTop = h - kBinBodyHeight;
   // A fish-bone mark tells what goes in.
   strokeLine(cr, w * 0.28, bodyTop + 26, w * 0.72, bodyTop + 26, 2, white);
   for (int i = 0; i < 3; ++i) {
@@ -204,21 +198,8 @@ void trashBin(cairo_t* cr, double w, double h, bool open) {
   cairo_close_path(cr);
   setColor(cr, white);
   cairo_fill(cr);
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, lighter(body, 0.2), 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, lighter(body, 0.2), 2);
-    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
-    fillShape(cr, darker(body, 0.2), 1.4);
-  }
+  trashBinLid(cr, w, bodyTop, lighter(body, 0.2), open);
+  if (!open) trashBinHandle(cr, w, bodyTop, darker(body, 0.2));
 }
 
 // A soup bowl of red lacquer with miso soup, tofu cubes and spring onion; steam when hot.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -316,15 +317,8 @@ void sauceBottle(cairo_t* cr, double w, double h, double bw, double bh, double t
 
 void trashBin(cairo_t* cr, double w, double h, bool open) {
   const Rgb body{0.28, 0.44, 0.62}, lid{0.36, 0.54, 0.74};
-  shadow(cr, w / 2, h - 3, w * 0.42, 3);
-  const double bodyTop = h - 56;
-  cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_line_to(cr, w - 9, h - 3);
-  cairo_line_to(cr, 9, h - 3);
-  cairo_close_path(cr);
-  fillShape(cr, body, 2.2);
+  trashBinBody(cr, w, h, body);
+  const double bodyTop = h - kBinBodyHeight;
   // A wave painted on the front.
   cairo_new_path(cr);
   cairo_move_to(cr, 12, bodyTop + 30);
@@ -335,21 +329,8 @@ void trashBin(cairo_t* cr, double w, double h, bool open) {
   setColor(cr, white, 0.75);
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, lid, 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, lid, 2);
-    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
-    fillShape(cr, darker(lid, 0.2), 1.4);
-  }
+  trashBinLid(cr, w, bodyTop, lid, open);
+  if (!open) trashBinHandle(cr, w, bodyTop, darker(lid, 0.2));
 }
 
 // A paper lantern hanging from the top of the wall.

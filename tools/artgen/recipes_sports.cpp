@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -277,32 +278,7 @@ void friesBox(cairo_t* cr, double w, double h) {
 }
 
 void trashBin(cairo_t* cr, double w, double h, bool open) {
-  const Rgb body{0.22, 0.44, 0.72}, lid{0.30, 0.55, 0.85};
-  shadow(cr, w / 2, h - 3, w * 0.42, 3);
-  const double bodyTop = h - 56;
-  cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_line_to(cr, w - 9, h - 3);
-  cairo_line_to(cr, 9, h - 3);
-  cairo_close_path(cr);
-  fillShape(cr, body, 2.2);
-  for (int i = 1; i < 4; ++i) strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2, darker(body, 0.3));
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, lid, 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, lid, 2);
-    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
-    fillShape(cr, darker(lid, 0.2), 1.4);
-  }
+  ribbedTrashBin(cr, w, h, open, {0.22, 0.44, 0.72}, {0.30, 0.55, 0.85});
 }
 
 // A steel bin of the counter front; only its top band is touched, so its goods lie there.

@@ -1,0 +1,66 @@
+#include "kitchen_parts.h"
+
+namespace artgen {
+
+using namespace palette;
+
+void trashBinBody(cairo_t *cr, double w, double h, const Rgb &body) {
+  shadow(cr, w / 2, h - 3, w * 0.42, 3);
+  const double bodyTop = h - kBinBodyHeight;
+  cairo_new_path(cr);
+  cairo_move_to(cr, 5, bodyTop);
+  cairo_line_to(cr, w - 5, bodyTop);
+  cairo_line_to(cr, w - 9, h - 3);
+  cairo_line_to(cr, 9, h - 3);
+  cairo_close_path(cr);
+  fillShape(cr, body, 2.2);
+}
+
+void trashBinRibs(cairo_t *cr, double w, double h, const Rgb &body) {
+  const double bodyTop = h - kBinBodyHeight;
+  for (int i = 1; i < 4; ++i)
+    strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2,
+               darker(body, 0.3));
+}
+
+void trashBinLid(cairo_t *cr, double w, double bodyTop, const Rgb &lid,
+                 bool open) {
+  if (open) {
+    cairo_save(cr);
+    cairo_translate(cr, 6, bodyTop);
+    cairo_rotate(cr, -1.1);
+    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
+    fillShape(cr, lid, 2);
+    cairo_restore(cr);
+    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
+    fillShape(cr, black, 1.2, false);
+  } else {
+    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
+    fillShape(cr, lid, 2);
+  }
+}
+
+void trashBinHandle(cairo_t *cr, double w, double bodyTop, const Rgb &c) {
+  roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
+  fillShape(cr, c, 1.4);
+}
+
+void ribbedTrashBin(cairo_t *cr, double w, double h, bool open, const Rgb &body,
+                    const Rgb &lid) {
+  trashBinBody(cr, w, h, body);
+  trashBinRibs(cr, w, h, body);
+  const double bodyTop = h - kBinBodyHeight;
+  trashBinLid(cr, w, bodyTop, lid, open);
+  if (!open)
+    trashBinHandle(cr, w, bodyTop, darker(lid, 0.2));
+}
+
+void steelTray(cairo_t *cr, double x, double y, double w, double h,
+               const Rgb &steel) {
+  roundedRectPath(cr, x, y, w, h, 6);
+  fillShape(cr, steel, 2.2);
+  roundedRectPath(cr, x + 5, y + 5, w - 10, h * 0.55, 4);
+  fillShape(cr, darker(steel, 0.35), 1.4, false);
+}
+
+} // namespace artgen
