@@ -4,7 +4,7 @@ namespace artgen {
 
 using namespace palette;
 
-void trashBinBody(cairo_t *cr, double w, double h, const Rgb &body) {
+void trashBinBody(cairo_t* cr, double w, double h, const Rgb& body) {
   shadow(cr, w / 2, h - 3, w * 0.42, 3);
   const double bodyTop = h - kBinBodyHeight;
   cairo_new_path(cr);
@@ -16,15 +16,12 @@ void trashBinBody(cairo_t *cr, double w, double h, const Rgb &body) {
   fillShape(cr, body, 2.2);
 }
 
-void trashBinRibs(cairo_t *cr, double w, double h, const Rgb &body) {
+void trashBinRibs(cairo_t* cr, double w, double h, const Rgb& body) {
   const double bodyTop = h - kBinBodyHeight;
-  for (int i = 1; i < 4; ++i)
-    strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2,
-               darker(body, 0.3));
+  for (int i = 1; i < 4; ++i) strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2, darker(body, 0.3));
 }
 
-void trashBinLid(cairo_t *cr, double w, double bodyTop, const Rgb &lid,
-                 bool open) {
+void trashBinLid(cairo_t* cr, double w, double bodyTop, const Rgb& lid, bool open) {
   if (open) {
     cairo_save(cr);
     cairo_translate(cr, 6, bodyTop);
@@ -40,27 +37,42 @@ void trashBinLid(cairo_t *cr, double w, double bodyTop, const Rgb &lid,
   }
 }
 
-void trashBinHandle(cairo_t *cr, double w, double bodyTop, const Rgb &c) {
+void trashBinHandle(cairo_t* cr, double w, double bodyTop, const Rgb& c) {
   roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
   fillShape(cr, c, 1.4);
 }
 
-void ribbedTrashBin(cairo_t *cr, double w, double h, bool open, const Rgb &body,
-                    const Rgb &lid) {
+void ribbedTrashBin(cairo_t* cr, double w, double h, bool open, const Rgb& body, const Rgb& lid) {
   trashBinBody(cr, w, h, body);
   trashBinRibs(cr, w, h, body);
   const double bodyTop = h - kBinBodyHeight;
   trashBinLid(cr, w, bodyTop, lid, open);
-  if (!open)
-    trashBinHandle(cr, w, bodyTop, darker(lid, 0.2));
+  if (!open) trashBinHandle(cr, w, bodyTop, darker(lid, 0.2));
 }
 
-void steelTray(cairo_t *cr, double x, double y, double w, double h,
-               const Rgb &steel) {
+void steelTray(cairo_t* cr, double x, double y, double w, double h, const Rgb& steel) {
   roundedRectPath(cr, x, y, w, h, 6);
   fillShape(cr, steel, 2.2);
   roundedRectPath(cr, x + 5, y + 5, w - 10, h * 0.55, 4);
   fillShape(cr, darker(steel, 0.35), 1.4, false);
 }
 
-} // namespace artgen
+void squeezeBottle(cairo_t* cr, double bw, double bh, const SqueezeBottle& b) {
+  roundedRectPath(cr, bw / 2 - 3, b.capTop, 6, b.capHeight, 2);
+  fillShape(cr, b.cap, b.capOutline);
+  const double s0 = b.neckY + b.shoulderDrop, s1 = s0 + 3, s2 = s0 + 7;
+  cairo_new_path(cr);
+  cairo_move_to(cr, bw / 2 - b.neckHalfWidth, b.neckY);
+  cairo_line_to(cr, bw / 2 + b.neckHalfWidth, b.neckY);
+  cairo_curve_to(cr, bw - 2, s0, bw - 2, s1, bw - 2, s2);
+  cairo_line_to(cr, bw - 2, bh - 4);
+  cairo_curve_to(cr, bw - 2, bh - 1, 2, bh - 1, 2, bh - 4);
+  cairo_line_to(cr, 2, s2);
+  cairo_curve_to(cr, 2, s1, 2, s0, bw / 2 - b.neckHalfWidth, b.neckY);
+  cairo_close_path(cr);
+  fillShape(cr, b.body, 1.6);
+  roundedRectPath(cr, 4, bh * 0.5, bw - 8, b.labelHeight, 2);
+  fillShape(cr, b.label, 1, false);
+}
+
+}  // namespace artgen

@@ -1,7 +1,6 @@
 #pragma once
-// Props that every kitchen has in its own colours: the trash bin and the steel
-// tray. Each kitchen's recipes call these so the bins and trays of all
-// restaurants keep one shape.
+// Props that every kitchen has in its own colours: the trash bin, the steel tray and the squeeze
+// bottle. Each kitchen's recipes call these so the props of all restaurants keep one shape.
 
 #include <cairo.h>
 
@@ -12,24 +11,29 @@ namespace artgen {
 // The trash bin's body starts this far above the foot of its picture.
 constexpr double kBinBodyHeight = 56;
 
-// The ground shadow and the tapered body of a trash bin in a w x h picture; the
-// body's top edge lies at h - kBinBodyHeight.
-void trashBinBody(cairo_t *cr, double w, double h, const Rgb &body);
+// The ground shadow and the tapered body of a trash bin in a w x h picture; the body's top edge
+// lies at h - kBinBodyHeight.
+void trashBinBody(cairo_t* cr, double w, double h, const Rgb& body);
 // Three upright ribs down the front of the body.
-void trashBinRibs(cairo_t *cr, double w, double h, const Rgb &body);
-// The lid: tipped back over a dark mouth when open, else lying flat on the
-// body's top edge.
-void trashBinLid(cairo_t *cr, double w, double bodyTop, const Rgb &lid,
-                 bool open);
+void trashBinRibs(cairo_t* cr, double w, double h, const Rgb& body);
+// The lid: tipped back over a dark mouth when open, else lying flat on the body's top edge.
+void trashBinLid(cairo_t* cr, double w, double bodyTop, const Rgb& lid, bool open);
 // The flat handle on top of the closed lid.
-void trashBinHandle(cairo_t *cr, double w, double bodyTop, const Rgb &c);
-// The plain ribbed bin: body, ribs, lid and, when closed, a handle a shade
-// darker than the lid.
-void ribbedTrashBin(cairo_t *cr, double w, double h, bool open, const Rgb &body,
-                    const Rgb &lid);
+void trashBinHandle(cairo_t* cr, double w, double bodyTop, const Rgb& c);
+// The plain ribbed bin: body, ribs, lid and, when closed, a handle a shade darker than the lid.
+void ribbedTrashBin(cairo_t* cr, double w, double h, bool open, const Rgb& body, const Rgb& lid);
 
 // A steel tray seen from above, its sunken floor a shade darker.
-void steelTray(cairo_t *cr, double x, double y, double w, double h,
-               const Rgb &steel);
+void steelTray(cairo_t* cr, double x, double y, double w, double h, const Rgb& steel);
 
-} // namespace artgen
+// A squeeze bottle in its own bw x bh frame: a cap on a narrow neck, shoulders widening into a
+// body with a round foot, and a label band across the middle. The caller turns the frame to tilt it.
+struct SqueezeBottle {
+  double capTop, capHeight, capOutline;
+  double neckY, neckHalfWidth, shoulderDrop;  // the shoulders curve out over shoulderDrop + 7
+  double labelHeight;
+  Rgb cap, body, label;
+};
+void squeezeBottle(cairo_t* cr, double bw, double bh, const SqueezeBottle& b);
+
+}  // namespace artgen

@@ -230,20 +230,7 @@ void ketchupBottle(cairo_t* cr, double w, double h, double tilt) {
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, tilt);
   cairo_translate(cr, -w / 2, -h / 2);
-  roundedRectPath(cr, w / 2 - 3, 1, 6, 9, 2);
-  fillShape(cr, white, 1.4);
-  cairo_new_path(cr);
-  cairo_move_to(cr, w / 2 - 5, 9);
-  cairo_line_to(cr, w / 2 + 5, 9);
-  cairo_curve_to(cr, w - 2, 13, w - 2, 16, w - 2, 20);
-  cairo_line_to(cr, w - 2, h - 4);
-  cairo_curve_to(cr, w - 2, h - 1, 2, h - 1, 2, h - 4);
-  cairo_line_to(cr, 2, 20);
-  cairo_curve_to(cr, 2, 16, 2, 13, w / 2 - 5, 9);
-  cairo_close_path(cr);
-  fillShape(cr, red, 1.6);
-  roundedRectPath(cr, 4, h * 0.5, w - 8, 10, 2);
-  fillShape(cr, white, 1, false);
+  squeezeBottle(cr, w, h, {1, 9, 1.4, 9, 5, 4, 10, white, red, white});
   cairo_restore(cr);
 }
 

@@ -297,20 +297,7 @@ void sauceBottle(cairo_t* cr, double w, double h, double bw, double bh, double t
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, tilt);
   cairo_translate(cr, -bw / 2, -bh / 2);
-  roundedRectPath(cr, bw / 2 - 3, 0.5, 6, 7, 2);
-  fillShape(cr, red, 1.3);
-  cairo_new_path(cr);
-  cairo_move_to(cr, bw / 2 - 4, 7);
-  cairo_line_to(cr, bw / 2 + 4, 7);
-  cairo_curve_to(cr, bw - 2, 12, bw - 2, 15, bw - 2, 19);
-  cairo_line_to(cr, bw - 2, bh - 4);
-  cairo_curve_to(cr, bw - 2, bh - 1, 2, bh - 1, 2, bh - 4);
-  cairo_line_to(cr, 2, 19);
-  cairo_curve_to(cr, 2, 15, 2, 12, bw / 2 - 4, 7);
-  cairo_close_path(cr);
-  fillShape(cr, kSauce, 1.6);
-  roundedRectPath(cr, 4, bh * 0.5, bw - 8, 11, 2);
-  fillShape(cr, cream, 1, false);
+  squeezeBottle(cr, bw, bh, {0.5, 7, 1.3, 7, 4, 5, 11, red, kSauce, cream});
   fishSlice(cr, bw / 2, bh * 0.5 + 5.5, 9, 5, 0, kTuna, false);
   cairo_restore(cr);
 }
