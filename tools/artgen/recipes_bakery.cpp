@@ -258,10 +258,6 @@ void icedDrink(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.2, outline);
-}
-
 // A bakery tray of wood with a label plate on its front.
 void woodTray(cairo_t* cr, double x, double y, double w, double h, const std::string& text) {
   roundedRectPath(cr, x, y, w, h, 6);
@@ -271,7 +267,7 @@ void woodTray(cairo_t* cr, double x, double y, double w, double h, const std::st
   if (!text.empty()) {
     roundedRectPath(cr, x + w / 2 - 22, y + h - 15, 44, 12, 4);
     fillShape(cr, kBerry, 1.2, false);
-    label(cr, text, x + w / 2, y + h - 9, 8);
+    signText(cr, text, x + w / 2, y + h - 9, 8);
   }
 }
 
@@ -364,7 +360,7 @@ void icedDispenser(cairo_t* cr, double w, double h, bool running) {
     ellipsePath(cr, w - 14, 14, 4, 4);
     fillShape(cr, red, 1.2, false);
   }
-  label(cr, running ? "POURING" : "ICED", w / 2, h - 25, running ? 7 : 9);
+  signText(cr, running ? "POURING" : "ICED", w / 2, h - 25, running ? 7 : 9);
 }
 
 void trashBin(cairo_t* cr, double w, double h, bool open) {
@@ -561,7 +557,7 @@ ARTGEN_RECIPES {
   addRecipe({"art/bakery_cupcake_pile.png", 66, 44, "bakery", [](cairo_t* cr, double w, double h) {
                woodTray(cr, 2, 18, w - 4, h - 20, "");
                for (int i = 0; i < 3; ++i) cupcake(cr, 14 + i * 19, 32 + (i % 2) * 2, 0.72);
-               label(cr, "CUPCAKE", w / 2, h - 7, 7);
+               signText(cr, "CUPCAKE", w / 2, h - 7, 7);
              }});
   // The cupcake is also the order icon of dish 4.
   addRecipe({"art/bakery_cupcake.png", 28, 32, "bakery",

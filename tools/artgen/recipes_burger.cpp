@@ -221,10 +221,6 @@ void pattyPile(cairo_t* cr, double x0, double x1, double y, bool sausage) {
     }
 }
 
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.2, outline);
-}
-
 void ketchupBottle(cairo_t* cr, double w, double h, double tilt) {
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
@@ -261,7 +257,7 @@ void chipFryer(cairo_t* cr, double w, double h, bool running) {
   }
   roundedRectPath(cr, w / 2 - 14, h * 0.70, 28, 12, 3);
   fillShape(cr, running ? red : darkGrey, 1.4, false);
-  label(cr, running ? "FRYING" : "FRIES", w / 2, h * 0.70 + 6, 7);
+  signText(cr, running ? "FRYING" : "FRIES", w / 2, h * 0.70 + 6, 7);
 }
 
 void trashBin(cairo_t* cr, double w, double h, bool open) {
@@ -274,7 +270,7 @@ void drinksMachine(cairo_t* cr, double w, double h, int taps) {
   fillShape(cr, {0.85, 0.18, 0.20}, 2.2);
   roundedRectPath(cr, 6, 6, w - 12, 22, 4);
   fillShape(cr, white, 1.4, false);
-  label(cr, "COLA", w / 2, 17, taps == 1 ? 8 : 12);
+  signText(cr, "COLA", w / 2, 17, taps == 1 ? 8 : 12);
   const double tw = w / taps;
   for (int i = 0; i < taps; ++i) {
     double cx = tw * (i + 0.5);
@@ -390,23 +386,23 @@ ARTGEN_RECIPES {
                steelTray(cr, 2, 4, w - 4, h - 6, kSteel);
                bunPile(cr, 10, w / 2 - 4, 20, false);
                strokeLine(cr, w / 2, 8, w / 2, h - 8, 2, darker(kSteel, 0.5));
-               label(cr, "BUNS", w * 0.25, 44, 10);
+               signText(cr, "BUNS", w * 0.25, 44, 10);
              }});
   addRecipe({"art/burger_bread_bin_1.png", 150, 70, "burger", [](cairo_t* cr, double w, double h) {
                (void)h;
                bunPile(cr, w / 2 + 4, w - 12, 20, true);
-               label(cr, "HOTDOG", w * 0.75, 44, 10);
+               signText(cr, "HOTDOG", w * 0.75, 44, 10);
              }});
   addRecipe({"art/burger_meat_bin_0.png", 100, 56, "burger", [](cairo_t* cr, double w, double h) {
                steelTray(cr, 2, 4, w - 4, h - 6, kSteel);
                pattyPile(cr, 8, w / 2 - 2, 14, false);
                strokeLine(cr, w / 2, 8, w / 2, h - 8, 2, darker(kSteel, 0.5));
-               label(cr, "PATTY", w * 0.25, 40, 8);
+               signText(cr, "PATTY", w * 0.25, 40, 8);
              }});
   addRecipe({"art/burger_meat_bin_1.png", 100, 56, "burger", [](cairo_t* cr, double w, double h) {
                (void)h;
                pattyPile(cr, w / 2 + 4, w - 6, 14, true);
-               label(cr, "SAUSAGE", w * 0.75, 40, 8);
+               signText(cr, "SAUSAGE", w * 0.75, 40, 8);
              }});
 
   // The stove: a cooking top for the two pans on the left and a griddle for sausages on the right.

@@ -39,10 +39,6 @@ const Rgb kWood{0.70, 0.45, 0.25};
 const Rgb kCoffee{0.42, 0.24, 0.12};
 const Rgb kOvenRed{0.72, 0.16, 0.14};
 
-void label(cairo_t *cr, const std::string &text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.0, outline);
-}
-
 // Fixed scatter points inside a unit disc, so every pizza lays its toppings the same way.
 struct Spot {
   double x, y, a;
@@ -649,10 +645,10 @@ ARTGEN_RECIPES {
            steelTray(cr, 2, 4, w - 4, h - 6, kSteel);
            strokeLine(cr, w / 2, 8, w / 2, h - 8, 2, darker(kSteel, 0.5));
            doughBalls(cr, w / 2 + 6, w - 10, 18);
-           label(cr, "DOUGH", w * 0.75, 42, 10);
+           signText(cr, "DOUGH", w * 0.75, 42, 10, 2.0);
            if (n == 1) {
              pastaBundles(cr, 12, w / 2 - 6, 18);
-             label(cr, "PASTA", w * 0.25, 42, 10);
+             signText(cr, "PASTA", w * 0.25, 42, 10, 2.0);
            } else {
              roundedRectPath(cr, 7, 7, w / 2 - 12, h * 0.55 - 2, 4);
              fillShape(cr, darker(kSteel, 0.1), 1.4);
@@ -695,7 +691,7 @@ ARTGEN_RECIPES {
                fillShape(cr, kSauce, 1.4, false);
                strokeLine(cr, w * 0.6, 9, w - 4, 1, 3.2, outline);
                strokeLine(cr, w * 0.6, 9, w - 4, 1, 1.8, kSteel);
-               label(cr, "SAUCE", w / 2, 20, 6.5);
+               signText(cr, "SAUCE", w / 2, 20, 6.5, 2.0);
              }});
   addRecipe({"art/italian_pizza_ingredients_veggies.png", 48, 28, "italian", [](cairo_t *cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.44, 3);
@@ -756,8 +752,8 @@ ARTGEN_RECIPES {
                  setColor(cr, darker(kMeatSauce, 0.3));
                  cairo_fill(cr);
                }
-               label(cr, "MEAT", w / 2, 30, 9);
-               label(cr, "SAUCE", w / 2, 41, 9);
+               signText(cr, "MEAT", w / 2, 30, 9, 2.0);
+               signText(cr, "SAUCE", w / 2, 41, 9, 2.0);
              }});
 
   addRecipe({"art/italian_spaghetti1.png", 56, 32, "italian",

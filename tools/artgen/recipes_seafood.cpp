@@ -308,10 +308,6 @@ void ricePaddle(cairo_t* cr, double w, double h) {
   riceMound(cr, 38, 48, 24, 15);
 }
 
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.2, outline);
-}
-
 ARTGEN_RECIPES {
   // Background: a wooden wall with round windows onto the sea, a noren curtain with a fish and
   // paper lanterns; larger than the content area so other screen shapes see no edge.
@@ -471,7 +467,7 @@ ARTGEN_RECIPES {
                roundedRectPath(cr, 7, 6, w - 14, 20, 4);
                fillShape(cr, {0.86, 0.95, 1.0}, 1.2, false);
                for (int i = 0; i < 3; ++i) salmonFillet(cr, 22 + i * 28, 15, 26, 13, Salmon::Raw);
-               label(cr, "SALMON", w / 2, 29, 7);
+               signText(cr, "SALMON", w / 2, 29, 7);
              }});
   addRecipe({"art/seafood_plate_stack.png", 84, 52, "seafood", [](cairo_t* cr, double w, double h) {
                shadow(cr, w / 2, h - 5, w * 0.44, 4);
@@ -482,7 +478,7 @@ ARTGEN_RECIPES {
                  ellipsePath(cr, w / 2, cy, w / 2 - 7, 8);
                  fillShape(cr, white, 1.2, false);
                }
-               label(cr, "PLATES", w / 2, h - 10, 7);
+               signText(cr, "PLATES", w / 2, h - 10, 7);
              }});
 
   // Rice: a wooden tub of rice with the paddle leaning in it just where the rice paddle rests.
@@ -499,7 +495,7 @@ ARTGEN_RECIPES {
                ellipsePath(cr, w / 2, 22, w / 2 - 4, 10);
                fillShape(cr, kDarkWood, 2, false);
                riceMound(cr, w / 2, 19, w - 22, 16);
-               label(cr, "RICE", w * 0.80, 46, 8);
+               signText(cr, "RICE", w * 0.80, 46, 8);
                // The paddle rests where the rice paddle's picture lies (20 left of the tub's centre
                // edge, its corner off the tub's foot), so the player presses on it.
                cairo_save(cr);

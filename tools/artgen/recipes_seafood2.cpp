@@ -39,10 +39,6 @@ const Rgb kIce{0.82, 0.93, 0.99};
 const Rgb kWater{0.40, 0.72, 0.98};
 const Rgb kSoda{0.98, 0.46, 0.12};
 
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.0, outline);
-}
-
 // ---------------------------------------------------------------- food
 
 // A mound of cooked rice with a few grains drawn on it.
@@ -213,7 +209,7 @@ void drinksDispenser(cairo_t* cr, double w, double h, bool soda) {
   // Water tap and its drip tray.
   roundedRectPath(cr, cx - 15, 52, 30, 14, 4);
   fillShape(cr, kWater, 1.6, false);
-  label(cr, "WATER", cx, 59, 7);
+  signText(cr, "WATER", cx, 59, 7, 2.0);
   roundedRectPath(cr, cx - 4, 66, 8, 10, 2);
   fillShape(cr, kSteel, 1.4);
   roundedRectPath(cr, cx - 16, split - 14, 32, 6, 2);
@@ -221,7 +217,7 @@ void drinksDispenser(cairo_t* cr, double w, double h, bool soda) {
   if (soda) {
     roundedRectPath(cr, 6, split, w - 12, h - split - 6, 5);
     fillShape(cr, kSoda, 1.8);
-    label(cr, "SODA", cx, split + 11, 9);
+    signText(cr, "SODA", cx, split + 11, 9, 2.0);
     for (int i = 0; i < 4; ++i) {
       ellipsePath(cr, 13 + i * 3.5, split + 22 - i * 3, 1.6, 1.6);
       setColor(cr, white, 0.85);
@@ -486,7 +482,7 @@ ARTGEN_RECIPES {
                  fillShape(cr, kLacquer, 1.6);
                  strokeLine(cr, 8, y + 3, w - 8, y + 3, 1.1, kLacquerRim);
                }
-               label(cr, "PLATES", w / 2, 12, 8);
+               signText(cr, "PLATES", w / 2, 12, 8, 2.0);
              }});
 
   // Every plate picture, by key: an empty tray, rice, and rice with its toppings.

@@ -35,10 +35,6 @@ const Rgb kWater{0.55, 0.80, 0.98};
 const Rgb kSprinkleColours[] = {
     {0.30, 0.60, 1.00}, {1.00, 0.90, 0.20}, {0.40, 0.85, 0.35}, {1.00, 1.00, 1.00}, {0.65, 0.35, 0.90}};
 
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.0, outline);
-}
-
 // One corndog lying along x: the battered sausage from x0 to x1 and the stick poking out right.
 void corndog(cairo_t* cr, double x0, double x1, double cy, double h) {
   roundedRectPath(cr, x1 - 3, cy - 1.8, 12, 3.6, 1.8);
@@ -300,8 +296,8 @@ void corndogBin(cairo_t* cr, double w, double h, bool everything) {
     roundedRectPath(cr, w * 0.60 + 4, 8, w * 0.40 - 10, h * 0.40 - 9, 4);
     fillShape(cr, darker(kSteel, 0.15), 1.2, false);
   }
-  label(cr, "CORNDOGS", w * 0.30, h * 0.58, 9);
-  if (everything) label(cr, "BROCCOLI", w * 0.80, h * 0.58, 8);
+  signText(cr, "CORNDOGS", w * 0.30, h * 0.58, 9, 2.0);
+  if (everything) signText(cr, "BROCCOLI", w * 0.80, h * 0.58, 8, 2.0);
 }
 
 void mustardBottle(cairo_t* cr, double w, double h) {
@@ -474,7 +470,7 @@ ARTGEN_RECIPES {
                  trayBoat(cr, w - 4, 24);
                  cairo_restore(cr);
                }
-               label(cr, "TRAYS", w / 2, 34, 9);
+               signText(cr, "TRAYS", w / 2, 34, 9, 2.0);
              }});
 
   addRecipe({"art/sports_bin_corndog.png", 130, 80, "sports",
@@ -550,7 +546,7 @@ ARTGEN_RECIPES {
   // The donut line.
   addRecipe({"art/sports_donut_fryer_empty.png", 84, 92, "sports", [](cairo_t* cr, double w, double h) {
                fryerBody(cr, w, h, 30, false, darkGrey);
-               label(cr, "DONUTS", w / 2, h - 19, 8);
+               signText(cr, "DONUTS", w / 2, h - 19, 8, 2.0);
              }});
   addRecipe({"art/sports_donut_fryer_cooking.png", 84, 92, "sports", [](cairo_t* cr, double w, double h) {
                fryerBody(cr, w, h, 30, true, darkGrey);
@@ -561,7 +557,7 @@ ARTGEN_RECIPES {
                  cairo_set_line_width(cr, 2.4);
                  cairo_stroke(cr);
                }
-               label(cr, "FRYING", w / 2, h - 19, 8);
+               signText(cr, "FRYING", w / 2, h - 19, 8, 2.0);
              }});
   addRecipe({"art/sports_donut_cooked.png", 28, 16, "sports", [](cairo_t* cr, double w, double h) {
                // A fried donut floating in the oil, seen at a low angle.
@@ -610,7 +606,7 @@ ARTGEN_RECIPES {
                fillShape(cr, {0.35, 0.60, 0.92}, 1.8);
                ellipsePath(cr, w / 2, h * 0.32, w / 2 - 2, h * 0.18);
                fillShape(cr, cream, 1.4, false);
-               label(cr, "BATTER", w / 2, h * 0.68, 7);
+               signText(cr, "BATTER", w / 2, h * 0.68, 7, 2.0);
              }});
   addRecipe({"art/sports_ing_donut_glaze.png", 40, 36, "sports", [](cairo_t* cr, double w, double h) {
                roundedRectPath(cr, 4, 8, w - 8, h - 10, 8);
@@ -622,7 +618,7 @@ ARTGEN_RECIPES {
                cairo_curve_to(cr, 10, 18, 14, 20, 14, 14);
                setColor(cr, kGlaze);
                cairo_fill(cr);
-               label(cr, "GLAZE", w / 2, h * 0.66, 7);
+               signText(cr, "GLAZE", w / 2, h * 0.66, 7, 2.0);
              }});
   addRecipe({"art/sports_ing_donut_sprinkles.png", 34, 34, "sports", [](cairo_t* cr, double w, double h) {
                roundedRectPath(cr, 5, 8, w - 10, h - 10, 5);
@@ -642,7 +638,7 @@ ARTGEN_RECIPES {
                fryerBody(cr, w, h, 30, false, kBarGreen);
                strokeLine(cr, w * 0.30, 32, w * 0.30, 8, 3, outline);
                strokeLine(cr, w * 0.30, 8, w * 0.58, 8, 3, outline);
-               label(cr, "CHIPS", w / 2, h - 19, 8);
+               signText(cr, "CHIPS", w / 2, h - 19, 8, 2.0);
              }});
   addRecipe({"art/sports_chips_fryer_cooking.png", 76, 88, "sports", [](cairo_t* cr, double w, double h) {
                fryerBody(cr, w, h, 30, true, kBarGreen);
@@ -650,7 +646,7 @@ ARTGEN_RECIPES {
                  roundedRectPath(cr, 15 + i * 8, 38 + (i % 2) * 3, 3, 9, 1);
                  fillShape(cr, yellow, 0.8, false);
                }
-               label(cr, "FRYING", w / 2, h - 19, 8);
+               signText(cr, "FRYING", w / 2, h - 19, 8, 2.0);
              }});
   addRecipe({"art/sports_fries.png", 28, 34, "sports", [](cairo_t* cr, double w, double h) { friesBox(cr, w, h); }});
 
@@ -671,7 +667,7 @@ ARTGEN_RECIPES {
                  ellipsePath(cr, 10 + i * 11.5, 24 + (i % 2) * 2, 6, 3.5);
                  fillShape(cr, lighter(lightBlue, 0.6), 0.8, false);
                }
-               label(cr, "WATER", w / 2, 31, 8);
+               signText(cr, "WATER", w / 2, 31, 8, 2.0);
              }});
 }
 

@@ -179,4 +179,8 @@ void drawText(cairo_t* cr, const std::string& text, double cx, double cy, double
   cairo_restore(cr);
 }
 
+void signText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double outlineWidth) {
+  drawText(cr, text, cx, cy, size, palette::white, outlineWidth, palette::outline);
+}
+
 }  // namespace artgen

@@ -38,5 +38,7 @@ double textWidth(cairo_t* cr, const std::string& text, double size);
 // Text in the game's font, centred at (cx, cy), size in 1x units; optional outline.
 void drawText(cairo_t* cr, const std::string& text, double cx, double cy, double size, const Rgb& c,
               double outlineWidth = 0, const Rgb& outlineColor = palette::outline);
+// The white, dark-outlined lettering of a device's sign or label plate.
+void signText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double outlineWidth = 2.2);
 
 }  // namespace artgen
