@@ -75,4 +75,18 @@ void squeezeBottle(cairo_t* cr, double bw, double bh, const SqueezeBottle& b) {
   fillShape(cr, b.label, 1, false);
 }
 
+void taperedCupPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - topWidth / 2, top);
+  cairo_line_to(cr, cx + topWidth / 2, top);
+  cairo_line_to(cr, cx + bottomWidth / 2, bottom);
+  cairo_line_to(cr, cx - bottomWidth / 2, bottom);
+  cairo_close_path(cr);
+}
+
+void straw(cairo_t* cr, double x1, double y1, double x2, double y2, double width, const Rgb& c) {
+  strokeLine(cr, x1, y1, x2, y2, width * 2, outline);
+  strokeLine(cr, x1, y1, x2, y2, width, c);
+}
+
 }  // namespace artgen

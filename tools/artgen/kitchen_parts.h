@@ -1,6 +1,6 @@
 #pragma once
-// Props that every kitchen has in its own colours: the trash bin, the steel tray and the squeeze
-// bottle. Each kitchen's recipes call these so the props of all restaurants keep one shape.
+// Props that every kitchen has in its own colours: the trash bin, the steel tray, the squeeze
+// bottle and the drinks cup. Each kitchen's recipes call these so the props of all restaurants keep one shape.
 
 #include <cairo.h>
 
@@ -35,5 +35,10 @@ struct SqueezeBottle {
   Rgb cap, body, label;
 };
 void squeezeBottle(cairo_t* cr, double bw, double bh, const SqueezeBottle& b);
+
+// The path (only) of a cup seen from the side, wider at the rim than at the foot.
+void taperedCupPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth);
+// A drinking straw from (x1, y1) to (x2, y2), `width` wide, with the dark outline round it.
+void straw(cairo_t* cr, double x1, double y1, double x2, double y2, double width, const Rgb& c);
 
 }  // namespace artgen

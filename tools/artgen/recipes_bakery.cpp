@@ -214,14 +214,7 @@ void cupcake(cairo_t* cr, double cx, double bottom, double s) {
 // An iced latte: a clear cup with ice, a dome lid and a straw.
 void icedDrink(cairo_t* cr, double w, double h) {
   const double cx = w / 2, top = 11, bw = w * 0.62;
-  auto cupPath = [&] {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - w / 2 + 2, top);
-    cairo_line_to(cr, cx + w / 2 - 2, top);
-    cairo_line_to(cr, cx + bw / 2, h - 2);
-    cairo_line_to(cr, cx - bw / 2, h - 2);
-    cairo_close_path(cr);
-  };
+  auto cupPath = [&] { taperedCupPath(cr, cx, top, h - 2, w - 4, bw); };
   cupPath();
   setColor(cr, lightBlue, 0.35);
   cairo_fill(cr);

@@ -132,14 +132,7 @@ void hotdogDish(cairo_t* cr, double w, double h, bool sausage, bool ketchup) {
 // A cola cup with a straw and the restaurant's red band; fill 0..1 shows how full it is.
 void colaCup(cairo_t* cr, double cx, double top, double w, double h, double fill, bool lid) {
   const double bw = w * 0.72;
-  auto cupPath = [&] {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - w / 2, top);
-    cairo_line_to(cr, cx + w / 2, top);
-    cairo_line_to(cr, cx + bw / 2, top + h);
-    cairo_line_to(cr, cx - bw / 2, top + h);
-    cairo_close_path(cr);
-  };
+  auto cupPath = [&] { taperedCupPath(cr, cx, top, top + h, w, bw); };
   cupPath();
   fillShape(cr, white, 1.6);
   if (fill > 0) {
@@ -165,8 +158,7 @@ void colaCup(cairo_t* cr, double cx, double top, double w, double h, double fill
   if (lid) {
     roundedRectPath(cr, cx - w / 2 - 2, top - 4, w + 4, 5, 2);
     fillShape(cr, lighter(red, 0.2), 1.4);
-    strokeLine(cr, cx + 3, top - 3, cx + 7, top - 12, 2.4, outline);
-    strokeLine(cr, cx + 3, top - 3, cx + 7, top - 12, 1.2, yellow);
+    straw(cr, cx + 3, top - 3, cx + 7, top - 12, 1.2, yellow);
   }
 }
 

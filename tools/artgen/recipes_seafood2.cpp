@@ -235,14 +235,7 @@ void drinksDispenser(cairo_t* cr, double w, double h, bool soda) {
 // A cup of water or soda as it is carried (and shown in the balloons).
 void drinkCup(cairo_t* cr, double w, double h, bool soda) {
   const double cx = w / 2, top = 10, bottom = h - 2, tw = w - 4, bw = w * 0.66;
-  auto cupPath = [&] {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - tw / 2, top);
-    cairo_line_to(cr, cx + tw / 2, top);
-    cairo_line_to(cr, cx + bw / 2, bottom);
-    cairo_line_to(cr, cx - bw / 2, bottom);
-    cairo_close_path(cr);
-  };
+  auto cupPath = [&] { taperedCupPath(cr, cx, top, bottom, tw, bw); };
   if (soda) {
     cupPath();
     fillShape(cr, kSoda, 1.6);
@@ -259,8 +252,7 @@ void drinkCup(cairo_t* cr, double w, double h, bool soda) {
     cairo_stroke(cr);
     roundedRectPath(cr, cx - tw / 2 - 1.5, top - 4, tw + 3, 5, 2);
     fillShape(cr, lighter(kSoda, 0.3), 1.3);
-    strokeLine(cr, cx + 2, top - 3, cx + 6, 1, 2.6, outline);
-    strokeLine(cr, cx + 2, top - 3, cx + 6, 1, 1.3, white);
+    straw(cr, cx + 2, top - 3, cx + 6, 1, 1.3, white);
   } else {
     // A clear glass: the water shows through, with a light on its side and a drop above.
     cupPath();
