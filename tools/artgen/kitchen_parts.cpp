@@ -7,12 +7,7 @@ using namespace palette;
 void trashBinBody(cairo_t* cr, double w, double h, const Rgb& body) {
   shadow(cr, w / 2, h - 3, w * 0.42, 3);
   const double bodyTop = h - kBinBodyHeight;
-  cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_line_to(cr, w - 9, h - 3);
-  cairo_line_to(cr, 9, h - 3);
-  cairo_close_path(cr);
+  taperedPath(cr, w / 2, bodyTop, h - 3, w - 10, w - 18);
   fillShape(cr, body, 2.2);
 }
 
@@ -75,7 +70,7 @@ void squeezeBottle(cairo_t* cr, double bw, double bh, const SqueezeBottle& b) {
   fillShape(cr, b.label, 1, false);
 }
 
-void taperedCupPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth) {
+void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - topWidth / 2, top);
   cairo_line_to(cr, cx + topWidth / 2, top);

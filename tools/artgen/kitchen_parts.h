@@ -36,8 +36,9 @@ struct SqueezeBottle {
 };
 void squeezeBottle(cairo_t* cr, double bw, double bh, const SqueezeBottle& b);
 
-// The path (only) of a cup seen from the side, wider at the rim than at the foot.
-void taperedCupPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth);
+// The path (only) of an upright trapezoid centred on cx, as wide as topWidth at the top and
+// bottomWidth at the bottom: the side view of a cup, a bin or a paper tray.
+void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth);
 // A drinking straw from (x1, y1) to (x2, y2), `width` wide, with the dark outline round it.
 void straw(cairo_t* cr, double x1, double y1, double x2, double y2, double width, const Rgb& c);
 

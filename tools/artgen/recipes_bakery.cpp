@@ -214,7 +214,7 @@ void cupcake(cairo_t* cr, double cx, double bottom, double s) {
 // An iced latte: a clear cup with ice, a dome lid and a straw.
 void icedDrink(cairo_t* cr, double w, double h) {
   const double cx = w / 2, top = 11, bw = w * 0.62;
-  auto cupPath = [&] { taperedCupPath(cr, cx, top, h - 2, w - 4, bw); };
+  auto cupPath = [&] { taperedPath(cr, cx, top, h - 2, w - 4, bw); };
   cupPath();
   setColor(cr, lightBlue, 0.35);
   cairo_fill(cr);

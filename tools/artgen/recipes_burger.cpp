@@ -132,7 +132,7 @@ void hotdogDish(cairo_t* cr, double w, double h, bool sausage, bool ketchup) {
 // A cola cup with a straw and the restaurant's red band; fill 0..1 shows how full it is.
 void colaCup(cairo_t* cr, double cx, double top, double w, double h, double fill, bool lid) {
   const double bw = w * 0.72;
-  auto cupPath = [&] { taperedCupPath(cr, cx, top, top + h, w, bw); };
+  auto cupPath = [&] { taperedPath(cr, cx, top, top + h, w, bw); };
   cupPath();
   fillShape(cr, white, 1.6);
   if (fill > 0) {

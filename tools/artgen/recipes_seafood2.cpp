@@ -235,7 +235,7 @@ void drinksDispenser(cairo_t* cr, double w, double h, bool soda) {
 // A cup of water or soda as it is carried (and shown in the balloons).
 void drinkCup(cairo_t* cr, double w, double h, bool soda) {
   const double cx = w / 2, top = 10, bottom = h - 2, tw = w - 4, bw = w * 0.66;
-  auto cupPath = [&] { taperedCupPath(cr, cx, top, bottom, tw, bw); };
+  auto cupPath = [&] { taperedPath(cr, cx, top, bottom, tw, bw); };
   if (soda) {
     cupPath();
     fillShape(cr, kSoda, 1.6);

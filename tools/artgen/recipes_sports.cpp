@@ -85,14 +85,7 @@ void floret(cairo_t* cr, double cx, double cy, double r) {
 
 // The paper boat tray: red and white checks inside a red rim, seen a little from above.
 void trayBoat(cairo_t* cr, double w, double h) {
-  auto boat = [&] {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 2, h * 0.30);
-    cairo_line_to(cr, w - 2, h * 0.30);
-    cairo_line_to(cr, w - 8, h - 3);
-    cairo_line_to(cr, 8, h - 3);
-    cairo_close_path(cr);
-  };
+  auto boat = [&] { taperedPath(cr, w / 2, h * 0.30, h - 3, w - 4, w - 16); };
   shadow(cr, w / 2, h - 3, w * 0.44, 2.5, 0.2);
   boat();
   fillShape(cr, white, 1.8, false);
@@ -248,14 +241,7 @@ void friesBox(cairo_t* cr, double w, double h) {
     fillShape(cr, yellow, 0.9, false);
     cairo_restore(cr);
   }
-  auto box = [&] {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 2, h * 0.42);
-    cairo_line_to(cr, w - 2, h * 0.42);
-    cairo_line_to(cr, w - 5, h - 2);
-    cairo_line_to(cr, 5, h - 2);
-    cairo_close_path(cr);
-  };
+  auto box = [&] { taperedPath(cr, w / 2, h * 0.42, h - 2, w - 4, w - 10); };
   box();
   fillShape(cr, white, 1.6, false);
   cairo_save(cr);
