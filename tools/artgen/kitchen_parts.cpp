@@ -79,6 +79,19 @@ void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWi
   cairo_close_path(cr);
 }
 
+void friesFan(cairo_t* cr, double x0, double step, double baseY, double lean, double stickWidth, double top,
+              double length) {
+  for (int i = 0; i < 7; ++i) {
+    const double x = x0 + i * step;
+    cairo_save(cr);
+    cairo_translate(cr, x, baseY);
+    cairo_rotate(cr, (i - 3) * lean);
+    roundedRectPath(cr, -stickWidth / 2, top + (i % 2) * 3, stickWidth, length, 1);
+    fillShape(cr, yellow, 0.9, false);
+    cairo_restore(cr);
+  }
+}
+
 void straw(cairo_t* cr, double x1, double y1, double x2, double y2, double width, const Rgb& c) {
   strokeLine(cr, x1, y1, x2, y2, width * 2, outline);
   strokeLine(cr, x1, y1, x2, y2, width, c);

@@ -39,6 +39,10 @@ void squeezeBottle(cairo_t* cr, double bw, double bh, const SqueezeBottle& b);
 // The path (only) of an upright trapezoid centred on cx, as wide as topWidth at the top and
 // bottomWidth at the bottom: the side view of a cup, a bin or a paper tray.
 void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth);
+// Seven fries fanned out of a box: fry i stands at (x0 + i * step, baseY), leans by (i - 3) * lean
+// and runs `length` down from `top` above its foot (every other one 3 lower).
+void friesFan(cairo_t* cr, double x0, double step, double baseY, double lean, double stickWidth, double top,
+              double length);
 // A drinking straw from (x1, y1) to (x2, y2), `width` wide, with the dark outline round it.
 void straw(cairo_t* cr, double x1, double y1, double x2, double y2, double width, const Rgb& c);
 

@@ -164,22 +164,8 @@ void colaCup(cairo_t* cr, double cx, double top, double w, double h, double fill
 
 void friesPortion(cairo_t* cr, double w, double h) {
   const double cx = w / 2;
-  for (int i = 0; i < 7; ++i) {
-    double x = cx - 8 + i * 2.7;
-    double a = (i - 3) * 0.08;
-    cairo_save(cr);
-    cairo_translate(cr, x, h * 0.52);
-    cairo_rotate(cr, a);
-    roundedRectPath(cr, -1.6, -h * 0.42 + (i % 2) * 3, 3.2, h * 0.42, 1);
-    fillShape(cr, yellow, 0.9, false);
-    cairo_restore(cr);
-  }
-  cairo_new_path(cr);
-  cairo_move_to(cr, 2, h * 0.42);
-  cairo_line_to(cr, w - 2, h * 0.42);
-  cairo_line_to(cr, w - 5, h - 2);
-  cairo_line_to(cr, 5, h - 2);
-  cairo_close_path(cr);
+  friesFan(cr, cx - 8, 2.7, h * 0.52, 0.08, 3.2, -h * 0.42, h * 0.42);
+  taperedPath(cr, w / 2, h * 0.42, h - 2, w - 4, w - 10);
   fillShape(cr, red, 1.6);
   ellipsePath(cr, cx, h * 0.70, 3.5, 3.5);
   fillShape(cr, yellow, 1.0, false);

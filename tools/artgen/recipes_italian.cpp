@@ -318,11 +318,14 @@ void ovenDoorOpen(cairo_t *cr) {
 void coffeeCup(cairo_t *cr, double cx, double cy, double s, bool steam) {
   ellipsePath(cr, cx, cy + 7 * s, 13 * s, 4 * s);
   fillShape(cr, white, 1.3 * s + 0.2);
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - 9 * s, cy - 4 * s);
-  cairo_line_to(cr, cx + 9 * s, cy - 4 * s);
-  cairo_curve_to(cr, cx + 9 * s, cy + 5 * s, cx + 5 * s, cy + 8 * s, cx, cy + 8 * s);
-  cairo_curve_to(cr, cx - 5 * s, cy + 8 * s, cx - 9 * s, cy + 5 * s, cx - 9 * s, cy - 4 * s);
+  auto cupPath = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 9 * s, cy - 4 * s);
+    cairo_line_to(cr, cx + 9 * s, cy - 4 * s);
+    cairo_curve_to(cr, cx + 9 * s, cy + 5 * s, cx + 5 * s, cy + 8 * s, cx, cy + 8 * s);
+    cairo_curve_to(cr, cx - 5 * s, cy + 8 * s, cx - 9 * s, cy + 5 * s, cx - 9 * s, cy - 4 * s);
+  };
+  cupPath();
   cairo_close_path(cr);
   fillShape(cr, white, 1.4 * s + 0.2);
   // Handle.
@@ -339,11 +342,7 @@ void coffeeCup(cairo_t *cr, double cx, double cy, double s, bool steam) {
   cairo_save(cr);
   cairo_rectangle(cr, cx - 10 * s, cy + 0.5 * s, 20 * s, 2.4 * s);
   cairo_clip(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - 9 * s, cy - 4 * s);
-  cairo_line_to(cr, cx + 9 * s, cy - 4 * s);
-  cairo_curve_to(cr, cx + 9 * s, cy + 5 * s, cx + 5 * s, cy + 8 * s, cx, cy + 8 * s);
-  cairo_curve_to(cr, cx - 5 * s, cy + 8 * s, cx - 9 * s, cy + 5 * s, cx - 9 * s, cy - 4 * s);
+  cupPath();
   setColor(cr, red);
   cairo_fill(cr);
   cairo_restore(cr);

@@ -232,15 +232,7 @@ void waterBottle(cairo_t* cr, double cx, double top, double w, double h) {
 
 // Fries standing in a green and white striped box (the team colours).
 void friesBox(cairo_t* cr, double w, double h) {
-  for (int i = 0; i < 7; ++i) {
-    const double x = w / 2 - 9 + i * 3;
-    cairo_save(cr);
-    cairo_translate(cr, x, h * 0.50);
-    cairo_rotate(cr, (i - 3) * 0.09);
-    roundedRectPath(cr, -1.7, -h * 0.42 + (i % 2) * 3, 3.4, h * 0.44, 1);
-    fillShape(cr, yellow, 0.9, false);
-    cairo_restore(cr);
-  }
+  friesFan(cr, w / 2 - 9, 3, h * 0.50, 0.09, 3.4, -h * 0.42, h * 0.44);
   auto box = [&] { taperedPath(cr, w / 2, h * 0.42, h - 2, w - 4, w - 10); };
   box();
   fillShape(cr, white, 1.6, false);
