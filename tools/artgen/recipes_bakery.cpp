@@ -388,12 +388,7 @@ void cafeTable(cairo_t* cr, double cx, bool fancy) {
   }
   strokeLine(cr, cx, 34, cx, 70, 4, outline);
   if (fancy) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 28, 28);
-    cairo_line_to(cr, cx + 28, 28);
-    cairo_line_to(cr, cx + 32, 44);
-    cairo_line_to(cr, cx - 32, 44);
-    cairo_close_path(cr);
+    taperedPath(cr, cx, 28, 44, 56, 64);
     fillShape(cr, white, 1.6);
     for (int i = -2; i <= 2; ++i) {
       ellipsePath(cr, cx + i * 12, 42, 3, 2);

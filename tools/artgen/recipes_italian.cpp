@@ -368,12 +368,7 @@ void coffeeCup(cairo_t *cr, double cx, double cy, double s, bool steam) {
 void coffeeDispenser(cairo_t *cr, double w, double h, int state) {
   shadow(cr, w / 2, h - 2, w * 0.45, 2.5);
   // Bean hopper.
-  cairo_new_path(cr);
-  cairo_move_to(cr, 7, 2);
-  cairo_line_to(cr, w - 7, 2);
-  cairo_line_to(cr, w - 11, 13);
-  cairo_line_to(cr, 11, 13);
-  cairo_close_path(cr);
+  taperedPath(cr, w / 2, 2, 13, w - 14, w - 22);
   fillShape(cr, lighter(kCoffee, 0.55), 1.5);
   for (int i = 0; i < 3; ++i) {
     ellipsePath(cr, 12 + i * 5, 7 + (i % 2), 1.8, 1.2);
@@ -557,12 +552,7 @@ ARTGEN_RECIPES {
                      roundedRectPath(cr, cx + side * 35 - 9, 16, 18, 40, 5);
                      fillShape(cr, chair, 1.8);
                    }
-                   cairo_new_path(cr);
-                   cairo_move_to(cr, cx - 30, 32);
-                   cairo_line_to(cr, cx + 30, 32);
-                   cairo_line_to(cr, cx + 34, 52);
-                   cairo_line_to(cr, cx - 34, 52);
-                   cairo_close_path(cr);
+                   taperedPath(cr, cx, 32, 52, 60, 68);
                    cairo_path_t *cloth = cairo_copy_path(cr);
                    fillShape(cr, white, 2);
                    if (set == 1) {
@@ -660,12 +650,7 @@ ARTGEN_RECIPES {
   // The ingredients table under the cheese and the ham: its top surface from y 0 to 40, the front
   // below runs off the bottom of the screen.
   addRecipe({"art/italian_pizza_ingredients_table.png", 180, 100, "italian", [](cairo_t *cr, double w, double h) {
-               cairo_new_path(cr);
-               cairo_move_to(cr, 10, 4);
-               cairo_line_to(cr, w - 10, 4);
-               cairo_line_to(cr, w - 2, 36);
-               cairo_line_to(cr, 2, 36);
-               cairo_close_path(cr);
+               taperedPath(cr, w / 2, 4, 36, w - 20, w - 4);
                fillShape(cr, lighter(kWood, 0.15), 2.2);
                for (int i = 1; i < 4; ++i) strokeLine(cr, 12, 4 + i * 8, w - 12, 4 + i * 8, 1.0, darker(kWood, 0.1));
                roundedRectPath(cr, 2, 36, w - 4, h - 38, 3);
