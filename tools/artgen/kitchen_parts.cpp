@@ -70,15 +70,6 @@ void squeezeBottle(cairo_t* cr, double bw, double bh, const SqueezeBottle& b) {
   fillShape(cr, b.label, 1, false);
 }
 
-void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - topWidth / 2, top);
-  cairo_line_to(cr, cx + topWidth / 2, top);
-  cairo_line_to(cr, cx + bottomWidth / 2, bottom);
-  cairo_line_to(cr, cx - bottomWidth / 2, bottom);
-  cairo_close_path(cr);
-}
-
 void friesFan(cairo_t* cr, double x0, double step, double baseY, double lean, double stickWidth, double top,
               double length) {
   for (int i = 0; i < 7; ++i) {

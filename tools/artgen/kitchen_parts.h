@@ -1,6 +1,7 @@
 #pragma once
 // Props that every kitchen has in its own colours: the trash bin, the steel tray, the squeeze
-// bottle and the drinks cup. Each kitchen's recipes call these so the props of all restaurants keep one shape.
+// bottle, the fries and the straw. Each kitchen's recipes call these so the props of all
+// restaurants keep one shape.
 
 #include <cairo.h>
 
@@ -36,9 +37,6 @@ struct SqueezeBottle {
 };
 void squeezeBottle(cairo_t* cr, double bw, double bh, const SqueezeBottle& b);
 
-// The path (only) of an upright trapezoid centred on cx, as wide as topWidth at the top and
-// bottomWidth at the bottom: the side view of a cup, a bin or a paper tray.
-void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth);
 // Seven fries fanned out of a box: fry i stands at (x0 + i * step, baseY), leans by (i - 3) * lean
 // and runs `length` down from `top` above its foot (every other one 3 lower).
 void friesFan(cairo_t* cr, double x0, double step, double baseY, double lean, double stickWidth, double top,

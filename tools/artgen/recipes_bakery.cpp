@@ -192,12 +192,7 @@ void ruinedCake(cairo_t* cr, double w, double h) {
 // A cupcake: a striped paper case, a swirl of pink frosting and a cherry.
 void cupcake(cairo_t* cr, double cx, double bottom, double s) {
   const double cw = 20 * s, ch = 12 * s, top = bottom - ch;
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - cw / 2, top);
-  cairo_line_to(cr, cx + cw / 2, top);
-  cairo_line_to(cr, cx + cw * 0.36, bottom);
-  cairo_line_to(cr, cx - cw * 0.36, bottom);
-  cairo_close_path(cr);
+  taperedPath(cr, cx, top, bottom, cw, cw * 0.72);
   fillShape(cr, kMint, 1.5 * s);
   for (int i = 1; i < 5; ++i) {
     const double t = i / 5.0;

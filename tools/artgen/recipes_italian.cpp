@@ -295,19 +295,10 @@ void ovenDoorClosed(cairo_t *cr) {
 
 void ovenDoorOpen(cairo_t *cr) {
   // The door let down over the plinth, its glass seen edge on.
-  cairo_new_path(cr);
-  cairo_move_to(cr, kMouthX - 1, kMouthY + kMouthH);
-  cairo_line_to(cr, kMouthX + kMouthW + 1, kMouthY + kMouthH);
-  cairo_line_to(cr, kMouthX + kMouthW + 5, kOvenBottom - 2);
-  cairo_line_to(cr, kMouthX - 5, kOvenBottom - 2);
-  cairo_close_path(cr);
+  const double mouthCx = kMouthX + kMouthW / 2;
+  taperedPath(cr, mouthCx, kMouthY + kMouthH, kOvenBottom - 2, kMouthW + 2, kMouthW + 10);
   fillShape(cr, darkGrey, 1.8);
-  cairo_new_path(cr);
-  cairo_move_to(cr, kMouthX + 3, kMouthY + kMouthH + 3);
-  cairo_line_to(cr, kMouthX + kMouthW - 3, kMouthY + kMouthH + 3);
-  cairo_line_to(cr, kMouthX + kMouthW + 1, kOvenBottom - 6);
-  cairo_line_to(cr, kMouthX - 1, kOvenBottom - 6);
-  cairo_close_path(cr);
+  taperedPath(cr, mouthCx, kMouthY + kMouthH + 3, kOvenBottom - 6, kMouthW - 6, kMouthW + 2);
   cairo_set_source_rgba(cr, 0.55, 0.78, 0.92, 0.8);
   cairo_fill(cr);
   roundedRectPath(cr, kMouthX + 12, kOvenBottom - 5, kMouthW - 24, 5, 2.5);

@@ -484,12 +484,7 @@ ARTGEN_RECIPES {
   // Rice: a wooden tub of rice with the paddle leaning in it just where the rice paddle rests.
   addRecipe({"art/seafood_ricebin.png", 96, 72, "seafood", [](cairo_t* cr, double w, double h) {
                shadow(cr, w / 2, h - 4, w * 0.46, 4);
-               cairo_new_path(cr);
-               cairo_move_to(cr, 4, 22);
-               cairo_line_to(cr, w - 4, 22);
-               cairo_line_to(cr, w - 10, h - 6);
-               cairo_line_to(cr, 10, h - 6);
-               cairo_close_path(cr);
+               taperedPath(cr, w / 2, 22, h - 6, w - 8, w - 20);
                fillShape(cr, kWood, 2.2);
                for (int i = 0; i < 2; ++i) strokeLine(cr, 7, 36 + i * 18, w - 7, 36 + i * 18, 2.4, kDarkWood);
                ellipsePath(cr, w / 2, 22, w / 2 - 4, 10);

@@ -634,12 +634,7 @@ ARTGEN_RECIPES {
   addRecipe({"art/sports_ing_bottledwater.png", 66, 72, "sports", [](cairo_t* cr, double w, double h) {
                // Bottle necks stand out of the ice above the pail; the pail's lower half lies below the screen's edge.
                for (int i = 0; i < 4; ++i) waterBottle(cr, 12 + i * 14, 2 + (i % 2) * 4, 12, 34);
-               cairo_new_path(cr);
-               cairo_move_to(cr, 2, 22);
-               cairo_line_to(cr, w - 2, 22);
-               cairo_line_to(cr, w - 8, h - 2);
-               cairo_line_to(cr, 8, h - 2);
-               cairo_close_path(cr);
+               taperedPath(cr, w / 2, 22, h - 2, w - 4, w - 16);
                fillShape(cr, kSteel, 2.0);
                for (int i = 0; i < 5; ++i) {
                  ellipsePath(cr, 10 + i * 11.5, 24 + (i % 2) * 2, 6, 3.5);

@@ -67,6 +67,15 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
+void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - topWidth / 2, top);
+  cairo_line_to(cr, cx + topWidth / 2, top);
+  cairo_line_to(cr, cx + bottomWidth / 2, bottom);
+  cairo_line_to(cr, cx - bottomWidth / 2, bottom);
+  cairo_close_path(cr);
+}
+
 void fillShape(cairo_t* cr, const Rgb& c, double outlineWidth, bool topLight) {
   cairo_path_t* path = cairo_copy_path(cr);
   setColor(cr, c);

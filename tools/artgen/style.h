@@ -26,6 +26,9 @@ Rgb darker(const Rgb& c, double t);
 // Path helpers (they only build the path).
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// An upright trapezoid centred on cx, topWidth wide at the top and bottomWidth at the bottom: the
+// side view of a cup, a bin, a paper tray or a table cloth.
+void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth);
 // Fills the current path with c, adds the soft top light inside it, and strokes the dark outline
 // (width in 1x units). The path is consumed.
 void fillShape(cairo_t* cr, const Rgb& c, double outlineWidth = 2.0, bool topLight = true);
