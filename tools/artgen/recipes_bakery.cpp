@@ -264,11 +264,7 @@ void icingPot(cairo_t* cr, double w, double h, bool cherry) {
   const double cx = w / 2;
   const Rgb c = cherry ? kCherryIcing : kVanilla;
   shadow(cr, cx, h - 3, w / 2 - 3, 2.5, 0.2);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 2, h * 0.42);
-  cairo_line_to(cr, w - 2, h * 0.42);
-  cairo_curve_to(cr, w - 3, h - 2, 3, h - 2, 2, h * 0.42);
-  cairo_close_path(cr);
+  bowlPath(cr, 2, w - 2, h * 0.42, h - 2, 1);
   fillShape(cr, cherry ? Rgb{0.55, 0.75, 0.95} : kBerry, 1.8);
   ellipsePath(cr, cx, h * 0.42, w / 2 - 2, 5);
   fillShape(cr, c, 1.5);

@@ -656,11 +656,7 @@ ARTGEN_RECIPES {
 
   addRecipe({"art/italian_pizza_saucecup.png", 40, 30, "italian", [](cairo_t *cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.42, 3);
-               cairo_new_path(cr);
-               cairo_move_to(cr, 3, 10);
-               cairo_line_to(cr, w - 3, 10);
-               cairo_curve_to(cr, w - 4, h - 3, 4, h - 3, 3, 10);
-               cairo_close_path(cr);
+               bowlPath(cr, 3, w - 3, 10, h - 3, 1);
                fillShape(cr, white, 1.6);
                ellipsePath(cr, w / 2, 10, w / 2 - 3, 5);
                fillShape(cr, kSauce, 1.4, false);
@@ -682,11 +678,7 @@ ARTGEN_RECIPES {
              }});
   addRecipe({"art/italian_pizza_ingredients_cheese.png", 54, 34, "italian", [](cairo_t *cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.44, 3);
-               cairo_new_path(cr);
-               cairo_move_to(cr, 3, 13);
-               cairo_line_to(cr, w - 3, 13);
-               cairo_curve_to(cr, w - 5, h - 2, 5, h - 2, 3, 13);
-               cairo_close_path(cr);
+               bowlPath(cr, 3, w - 3, 13, h - 2, 2);
                fillShape(cr, {0.35, 0.55, 0.85}, 1.6);
                cheesePile(cr, w / 2, 10, 1.3);
              }});

@@ -76,6 +76,14 @@ void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWi
   cairo_close_path(cr);
 }
 
+void bowlPath(cairo_t* cr, double left, double right, double top, double bottom, double tuck) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, left, top);
+  cairo_line_to(cr, right, top);
+  cairo_curve_to(cr, right - tuck, bottom, left + tuck, bottom, left, top);
+  cairo_close_path(cr);
+}
+
 void fillShape(cairo_t* cr, const Rgb& c, double outlineWidth, bool topLight) {
   cairo_path_t* path = cairo_copy_path(cr);
   setColor(cr, c);

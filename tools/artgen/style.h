@@ -29,6 +29,9 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // An upright trapezoid centred on cx, topWidth wide at the top and bottomWidth at the bottom: the
 // side view of a cup, a bin, a paper tray or a table cloth.
 void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth);
+// A bowl or pot seen from the side: a flat rim from left to right at `top`, a round belly reaching
+// down to `bottom`, its lowest curve drawn in by `tuck` at each side.
+void bowlPath(cairo_t* cr, double left, double right, double top, double bottom, double tuck);
 // Fills the current path with c, adds the soft top light inside it, and strokes the dark outline
 // (width in 1x units). The path is consumed.
 void fillShape(cairo_t* cr, const Rgb& c, double outlineWidth = 2.0, bool topLight = true);
