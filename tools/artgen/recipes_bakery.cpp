@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -191,12 +192,7 @@ void ruinedCake(cairo_t* cr, double w, double h) {
 // A cupcake: a striped paper case, a swirl of pink frosting and a cherry.
 void cupcake(cairo_t* cr, double cx, double bottom, double s) {
   const double cw = 20 * s, ch = 12 * s, top = bottom - ch;
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - cw / 2, top);
-  cairo_line_to(cr, cx + cw / 2, top);
-  cairo_line_to(cr, cx + cw * 0.36, bottom);
-  cairo_line_to(cr, cx - cw * 0.36, bottom);
-  cairo_close_path(cr);
+  taperedPath(cr, cx, top, bottom, cw, cw * 0.72);
   fillShape(cr, kMint, 1.5 * s);
   for (int i = 1; i < 5; ++i) {
     const double t = i / 5.0;
@@ -213,14 +209,7 @@ void cupcake(cairo_t* cr, double cx, double bottom, double s) {
 // An iced latte: a clear cup with ice, a dome lid and a straw.
 void icedDrink(cairo_t* cr, double w, double h) {
   const double cx = w / 2, top = 11, bw = w * 0.62;
-  auto cupPath = [&] {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - w / 2 + 2, top);
-    cairo_line_to(cr, cx + w / 2 - 2, top);
-    cairo_line_to(cr, cx + bw / 2, h - 2);
-    cairo_line_to(cr, cx - bw / 2, h - 2);
-    cairo_close_path(cr);
-  };
+  auto cupPath = [&] { taperedPath(cr, cx, top, h - 2, w - 4, bw); };
   cupPath();
   setColor(cr, lightBlue, 0.35);
   cairo_fill(cr);
@@ -257,10 +246,6 @@ void icedDrink(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
 }
 
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.2, outline);
-}
-
 // A bakery tray of wood with a label plate on its front.
 void woodTray(cairo_t* cr, double x, double y, double w, double h, const std::string& text) {
   roundedRectPath(cr, x, y, w, h, 6);
@@ -270,7 +255,7 @@ void woodTray(cairo_t* cr, double x, double y, double w, double h, const std::st
   if (!text.empty()) {
     roundedRectPath(cr, x + w / 2 - 22, y + h - 15, 44, 12, 4);
     fillShape(cr, kBerry, 1.2, false);
-    label(cr, text, x + w / 2, y + h - 9, 8);
+    signText(cr, text, x + w / 2, y + h - 9, 8);
   }
 }
 
@@ -279,11 +264,7 @@ void icingPot(cairo_t* cr, double w, double h, bool cherry) {
   const double cx = w / 2;
   const Rgb c = cherry ? kCherryIcing : kVanilla;
   shadow(cr, cx, h - 3, w / 2 - 3, 2.5, 0.2);
-  cairo_new_path(cr);
-  cairo_move_to(cr, 2, h * 0.42);
-  cairo_line_to(cr, w - 2, h * 0.42);
-  cairo_curve_to(cr, w - 3, h - 2, 3, h - 2, 2, h * 0.42);
-  cairo_close_path(cr);
+  bowlPath(cr, 2, w - 2, h * 0.42, h - 2, 1);
   fillShape(cr, cherry ? Rgb{0.55, 0.75, 0.95} : kBerry, 1.8);
   ellipsePath(cr, cx, h * 0.42, w / 2 - 2, 5);
   fillShape(cr, c, 1.5);
@@ -363,7 +344,7 @@ void icedDispenser(cairo_t* cr, double w, double h, bool running) {
     ellipsePath(cr, w - 14, 14, 4, 4);
     fillShape(cr, red, 1.2, false);
   }
-  label(cr, running ? "POURING" : "ICED", w / 2, h - 25, running ? 7 : 9);
+  signText(cr, running ? "POURING" : "ICED", w / 2, h - 25, running ? 7 : 9);
 }
 
 void trashBin(cairo_t* cr, double w, double h, bool open) {
@@ -379,18 +360,8 @@ void trashBin(cairo_t* cr, double w, double h, bool open) {
   ellipsePath(cr, w / 2, bodyTop + 24, 9, 9);
   fillShape(cr, white, 1.4, false);
   strokeLine(cr, w / 2 - 4, bodyTop + 24, w / 2 + 4, bodyTop + 24, 1.6, kBinPink);
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, lighter(kBinPink, 0.25), 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, lighter(kBinPink, 0.25), 2);
+  trashBinLid(cr, w, bodyTop, lighter(kBinPink, 0.25), open);
+  if (!open) {
     ellipsePath(cr, w / 2, bodyTop - 8, 5, 3);
     fillShape(cr, darker(kBinPink, 0.2), 1.4);
   }
@@ -408,12 +379,7 @@ void cafeTable(cairo_t* cr, double cx, bool fancy) {
   }
   strokeLine(cr, cx, 34, cx, 70, 4, outline);
   if (fancy) {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - 28, 28);
-    cairo_line_to(cr, cx + 28, 28);
-    cairo_line_to(cr, cx + 32, 44);
-    cairo_line_to(cr, cx - 32, 44);
-    cairo_close_path(cr);
+    taperedPath(cr, cx, 28, 44, 56, 64);
     fillShape(cr, white, 1.6);
     for (int i = -2; i <= 2; ++i) {
       ellipsePath(cr, cx + i * 12, 42, 3, 2);
@@ -570,7 +536,7 @@ ARTGEN_RECIPES {
   addRecipe({"art/bakery_cupcake_pile.png", 66, 44, "bakery", [](cairo_t* cr, double w, double h) {
                woodTray(cr, 2, 18, w - 4, h - 20, "");
                for (int i = 0; i < 3; ++i) cupcake(cr, 14 + i * 19, 32 + (i % 2) * 2, 0.72);
-               label(cr, "CUPCAKE", w / 2, h - 7, 7);
+               signText(cr, "CUPCAKE", w / 2, h - 7, 7);
              }});
   // The cupcake is also the order icon of dish 4.
   addRecipe({"art/bakery_cupcake.png", 28, 32, "bakery",

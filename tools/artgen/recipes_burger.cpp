@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -131,14 +132,7 @@ void hotdogDish(cairo_t* cr, double w, double h, bool sausage, bool ketchup) {
 // A cola cup with a straw and the restaurant's red band; fill 0..1 shows how full it is.
 void colaCup(cairo_t* cr, double cx, double top, double w, double h, double fill, bool lid) {
   const double bw = w * 0.72;
-  auto cupPath = [&] {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - w / 2, top);
-    cairo_line_to(cr, cx + w / 2, top);
-    cairo_line_to(cr, cx + bw / 2, top + h);
-    cairo_line_to(cr, cx - bw / 2, top + h);
-    cairo_close_path(cr);
-  };
+  auto cupPath = [&] { taperedPath(cr, cx, top, top + h, w, bw); };
   cupPath();
   fillShape(cr, white, 1.6);
   if (fill > 0) {
@@ -164,42 +158,20 @@ void colaCup(cairo_t* cr, double cx, double top, double w, double h, double fill
   if (lid) {
     roundedRectPath(cr, cx - w / 2 - 2, top - 4, w + 4, 5, 2);
     fillShape(cr, lighter(red, 0.2), 1.4);
-    strokeLine(cr, cx + 3, top - 3, cx + 7, top - 12, 2.4, outline);
-    strokeLine(cr, cx + 3, top - 3, cx + 7, top - 12, 1.2, yellow);
+    straw(cr, cx + 3, top - 3, cx + 7, top - 12, 1.2, yellow);
   }
 }
 
 void friesPortion(cairo_t* cr, double w, double h) {
   const double cx = w / 2;
-  for (int i = 0; i < 7; ++i) {
-    double x = cx - 8 + i * 2.7;
-    double a = (i - 3) * 0.08;
-    cairo_save(cr);
-    cairo_translate(cr, x, h * 0.52);
-    cairo_rotate(cr, a);
-    roundedRectPath(cr, -1.6, -h * 0.42 + (i % 2) * 3, 3.2, h * 0.42, 1);
-    fillShape(cr, yellow, 0.9, false);
-    cairo_restore(cr);
-  }
-  cairo_new_path(cr);
-  cairo_move_to(cr, 2, h * 0.42);
-  cairo_line_to(cr, w - 2, h * 0.42);
-  cairo_line_to(cr, w - 5, h - 2);
-  cairo_line_to(cr, 5, h - 2);
-  cairo_close_path(cr);
+  friesFan(cr, cx - 8, 2.7, h * 0.52, 0.08, 3.2, -h * 0.42, h * 0.42);
+  taperedPath(cr, w / 2, h * 0.42, h - 2, w - 4, w - 10);
   fillShape(cr, red, 1.6);
   ellipsePath(cr, cx, h * 0.70, 3.5, 3.5);
   fillShape(cr, yellow, 1.0, false);
 }
 
-// A bin of the kitchen front: an open steel tray with compartments and what lies in them.
-void tray(cairo_t* cr, double x, double y, double w, double h) {
-  roundedRectPath(cr, x, y, w, h, 6);
-  fillShape(cr, kSteel, 2.2);
-  roundedRectPath(cr, x + 5, y + 5, w - 10, h * 0.55, 4);
-  fillShape(cr, darker(kSteel, 0.35), 1.4, false);
-}
-
+// What lies in a bin of the kitchen front (the bin itself is a steelTray).
 void bunPile(cairo_t* cr, double x0, double x1, double y, bool hotdog) {
   const double step = hotdog ? 15 : 17;
   for (double x = x0; x + step <= x1 + 0.1; x += step) {
@@ -227,29 +199,12 @@ void pattyPile(cairo_t* cr, double x0, double x1, double y, bool sausage) {
     }
 }
 
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.2, outline);
-}
-
 void ketchupBottle(cairo_t* cr, double w, double h, double tilt) {
   cairo_save(cr);
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, tilt);
   cairo_translate(cr, -w / 2, -h / 2);
-  roundedRectPath(cr, w / 2 - 3, 1, 6, 9, 2);
-  fillShape(cr, white, 1.4);
-  cairo_new_path(cr);
-  cairo_move_to(cr, w / 2 - 5, 9);
-  cairo_line_to(cr, w / 2 + 5, 9);
-  cairo_curve_to(cr, w - 2, 13, w - 2, 16, w - 2, 20);
-  cairo_line_to(cr, w - 2, h - 4);
-  cairo_curve_to(cr, w - 2, h - 1, 2, h - 1, 2, h - 4);
-  cairo_line_to(cr, 2, 20);
-  cairo_curve_to(cr, 2, 16, 2, 13, w / 2 - 5, 9);
-  cairo_close_path(cr);
-  fillShape(cr, red, 1.6);
-  roundedRectPath(cr, 4, h * 0.5, w - 8, 10, 2);
-  fillShape(cr, white, 1, false);
+  squeezeBottle(cr, w, h, {1, 9, 1.4, 9, 5, 4, 10, white, red, white});
   cairo_restore(cr);
 }
 
@@ -280,36 +235,11 @@ void chipFryer(cairo_t* cr, double w, double h, bool running) {
   }
   roundedRectPath(cr, w / 2 - 14, h * 0.70, 28, 12, 3);
   fillShape(cr, running ? red : darkGrey, 1.4, false);
-  label(cr, running ? "FRYING" : "FRIES", w / 2, h * 0.70 + 6, 7);
+  signText(cr, running ? "FRYING" : "FRIES", w / 2, h * 0.70 + 6, 7);
 }
 
 void trashBin(cairo_t* cr, double w, double h, bool open) {
-  shadow(cr, w / 2, h - 3, w * 0.42, 3);
-  const double bodyTop = h - 56;
-  cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_line_to(cr, w - 9, h - 3);
-  cairo_line_to(cr, 9, h - 3);
-  cairo_close_path(cr);
-  fillShape(cr, {0.30, 0.58, 0.42}, 2.2);
-  for (int i = 1; i < 4; ++i)
-    strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2, darker({0.30, 0.58, 0.42}, 0.3));
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, {0.38, 0.70, 0.50}, 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, {0.38, 0.70, 0.50}, 2);
-    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
-    fillShape(cr, darker({0.38, 0.70, 0.50}, 0.2), 1.4);
-  }
+  ribbedTrashBin(cr, w, h, open, {0.30, 0.58, 0.42}, {0.38, 0.70, 0.50});
 }
 
 void drinksMachine(cairo_t* cr, double w, double h, int taps) {
@@ -318,7 +248,7 @@ void drinksMachine(cairo_t* cr, double w, double h, int taps) {
   fillShape(cr, {0.85, 0.18, 0.20}, 2.2);
   roundedRectPath(cr, 6, 6, w - 12, 22, 4);
   fillShape(cr, white, 1.4, false);
-  label(cr, "COLA", w / 2, 17, taps == 1 ? 8 : 12);
+  signText(cr, "COLA", w / 2, 17, taps == 1 ? 8 : 12);
   const double tw = w / taps;
   for (int i = 0; i < taps; ++i) {
     double cx = tw * (i + 0.5);
@@ -431,26 +361,26 @@ ARTGEN_RECIPES {
   // Bread bin: burger buns on the left half; the right picture lays hotdog buns over the right
   // half.
   addRecipe({"art/burger_bread_bin_0.png", 150, 70, "burger", [](cairo_t* cr, double w, double h) {
-               tray(cr, 2, 4, w - 4, h - 6);
+               steelTray(cr, 2, 4, w - 4, h - 6, kSteel);
                bunPile(cr, 10, w / 2 - 4, 20, false);
                strokeLine(cr, w / 2, 8, w / 2, h - 8, 2, darker(kSteel, 0.5));
-               label(cr, "BUNS", w * 0.25, 44, 10);
+               signText(cr, "BUNS", w * 0.25, 44, 10);
              }});
   addRecipe({"art/burger_bread_bin_1.png", 150, 70, "burger", [](cairo_t* cr, double w, double h) {
                (void)h;
                bunPile(cr, w / 2 + 4, w - 12, 20, true);
-               label(cr, "HOTDOG", w * 0.75, 44, 10);
+               signText(cr, "HOTDOG", w * 0.75, 44, 10);
              }});
   addRecipe({"art/burger_meat_bin_0.png", 100, 56, "burger", [](cairo_t* cr, double w, double h) {
-               tray(cr, 2, 4, w - 4, h - 6);
+               steelTray(cr, 2, 4, w - 4, h - 6, kSteel);
                pattyPile(cr, 8, w / 2 - 2, 14, false);
                strokeLine(cr, w / 2, 8, w / 2, h - 8, 2, darker(kSteel, 0.5));
-               label(cr, "PATTY", w * 0.25, 40, 8);
+               signText(cr, "PATTY", w * 0.25, 40, 8);
              }});
   addRecipe({"art/burger_meat_bin_1.png", 100, 56, "burger", [](cairo_t* cr, double w, double h) {
                (void)h;
                pattyPile(cr, w / 2 + 4, w - 6, 14, true);
-               label(cr, "SAUSAGE", w * 0.75, 40, 8);
+               signText(cr, "SAUSAGE", w * 0.75, 40, 8);
              }});
 
   // The stove: a cooking top for the two pans on the left and a griddle for sausages on the right.
@@ -530,7 +460,7 @@ ARTGEN_RECIPES {
             }});
 
   addRecipe({"art/burger_garnish_bin.png", 76, 40, "burger", [](cairo_t* cr, double w, double h) {
-               tray(cr, 2, 4, w - 4, h - 6);
+               steelTray(cr, 2, 4, w - 4, h - 6, kSteel);
                for (int i = 0; i < 3; ++i) {
                  ellipsePath(cr, 12 + i * 8, 15 + (i % 2) * 3, 7, 5);
                  fillShape(cr, green, 1.2, false);

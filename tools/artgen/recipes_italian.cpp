@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -37,10 +38,6 @@ const Rgb kItalyGreen{0.10, 0.58, 0.30};
 const Rgb kWood{0.70, 0.45, 0.25};
 const Rgb kCoffee{0.42, 0.24, 0.12};
 const Rgb kOvenRed{0.72, 0.16, 0.14};
-
-void label(cairo_t *cr, const std::string &text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.0, outline);
-}
 
 // Fixed scatter points inside a unit disc, so every pizza lays its toppings the same way.
 struct Spot {
@@ -189,14 +186,6 @@ void spaghettiDish(cairo_t *cr, double w, double h, bool sauced) {
   }
 }
 
-// A steel tray for the base bin, as the burger bins are drawn.
-void tray(cairo_t *cr, double x, double y, double w, double h) {
-  roundedRectPath(cr, x, y, w, h, 6);
-  fillShape(cr, kSteel, 2.2);
-  roundedRectPath(cr, x + 5, y + 5, w - 10, h * 0.55, 4);
-  fillShape(cr, darker(kSteel, 0.35), 1.4, false);
-}
-
 void doughBalls(cairo_t *cr, double x0, double x1, double y) {
   for (int row = 0; row < 2; ++row)
     for (double x = x0 + row * 7; x + 14 <= x1 + 0.1; x += 15) {
@@ -214,32 +203,7 @@ void pastaBundles(cairo_t *cr, double x0, double x1, double y) {
 }
 
 void trashBin(cairo_t *cr, double w, double h, bool open) {
-  const Rgb body = kTerracotta, lid = lighter(kTerracotta, 0.18);
-  shadow(cr, w / 2, h - 3, w * 0.42, 3);
-  const double bodyTop = h - 56;
-  cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_line_to(cr, w - 9, h - 3);
-  cairo_line_to(cr, 9, h - 3);
-  cairo_close_path(cr);
-  fillShape(cr, body, 2.2);
-  for (int i = 1; i < 4; ++i) strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2, darker(body, 0.3));
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, lid, 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, lid, 2);
-    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
-    fillShape(cr, darker(lid, 0.2), 1.4);
-  }
+  ribbedTrashBin(cr, w, h, open, kTerracotta, lighter(kTerracotta, 0.18));
 }
 
 // The oven's picture frame: 88 x 110, centred on the oven's place. Its body keeps to the lower part
@@ -331,19 +295,10 @@ void ovenDoorClosed(cairo_t *cr) {
 
 void ovenDoorOpen(cairo_t *cr) {
   // The door let down over the plinth, its glass seen edge on.
-  cairo_new_path(cr);
-  cairo_move_to(cr, kMouthX - 1, kMouthY + kMouthH);
-  cairo_line_to(cr, kMouthX + kMouthW + 1, kMouthY + kMouthH);
-  cairo_line_to(cr, kMouthX + kMouthW + 5, kOvenBottom - 2);
-  cairo_line_to(cr, kMouthX - 5, kOvenBottom - 2);
-  cairo_close_path(cr);
+  const double mouthCx = kMouthX + kMouthW / 2;
+  taperedPath(cr, mouthCx, kMouthY + kMouthH, kOvenBottom - 2, kMouthW + 2, kMouthW + 10);
   fillShape(cr, darkGrey, 1.8);
-  cairo_new_path(cr);
-  cairo_move_to(cr, kMouthX + 3, kMouthY + kMouthH + 3);
-  cairo_line_to(cr, kMouthX + kMouthW - 3, kMouthY + kMouthH + 3);
-  cairo_line_to(cr, kMouthX + kMouthW + 1, kOvenBottom - 6);
-  cairo_line_to(cr, kMouthX - 1, kOvenBottom - 6);
-  cairo_close_path(cr);
+  taperedPath(cr, mouthCx, kMouthY + kMouthH + 3, kOvenBottom - 6, kMouthW - 6, kMouthW + 2);
   cairo_set_source_rgba(cr, 0.55, 0.78, 0.92, 0.8);
   cairo_fill(cr);
   roundedRectPath(cr, kMouthX + 12, kOvenBottom - 5, kMouthW - 24, 5, 2.5);
@@ -354,11 +309,14 @@ void ovenDoorOpen(cairo_t *cr) {
 void coffeeCup(cairo_t *cr, double cx, double cy, double s, bool steam) {
   ellipsePath(cr, cx, cy + 7 * s, 13 * s, 4 * s);
   fillShape(cr, white, 1.3 * s + 0.2);
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - 9 * s, cy - 4 * s);
-  cairo_line_to(cr, cx + 9 * s, cy - 4 * s);
-  cairo_curve_to(cr, cx + 9 * s, cy + 5 * s, cx + 5 * s, cy + 8 * s, cx, cy + 8 * s);
-  cairo_curve_to(cr, cx - 5 * s, cy + 8 * s, cx - 9 * s, cy + 5 * s, cx - 9 * s, cy - 4 * s);
+  auto cupPath = [&] {
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 9 * s, cy - 4 * s);
+    cairo_line_to(cr, cx + 9 * s, cy - 4 * s);
+    cairo_curve_to(cr, cx + 9 * s, cy + 5 * s, cx + 5 * s, cy + 8 * s, cx, cy + 8 * s);
+    cairo_curve_to(cr, cx - 5 * s, cy + 8 * s, cx - 9 * s, cy + 5 * s, cx - 9 * s, cy - 4 * s);
+  };
+  cupPath();
   cairo_close_path(cr);
   fillShape(cr, white, 1.4 * s + 0.2);
   // Handle.
@@ -375,11 +333,7 @@ void coffeeCup(cairo_t *cr, double cx, double cy, double s, bool steam) {
   cairo_save(cr);
   cairo_rectangle(cr, cx - 10 * s, cy + 0.5 * s, 20 * s, 2.4 * s);
   cairo_clip(cr);
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - 9 * s, cy - 4 * s);
-  cairo_line_to(cr, cx + 9 * s, cy - 4 * s);
-  cairo_curve_to(cr, cx + 9 * s, cy + 5 * s, cx + 5 * s, cy + 8 * s, cx, cy + 8 * s);
-  cairo_curve_to(cr, cx - 5 * s, cy + 8 * s, cx - 9 * s, cy + 5 * s, cx - 9 * s, cy - 4 * s);
+  cupPath();
   setColor(cr, red);
   cairo_fill(cr);
   cairo_restore(cr);
@@ -405,12 +359,7 @@ void coffeeCup(cairo_t *cr, double cx, double cy, double s, bool steam) {
 void coffeeDispenser(cairo_t *cr, double w, double h, int state) {
   shadow(cr, w / 2, h - 2, w * 0.45, 2.5);
   // Bean hopper.
-  cairo_new_path(cr);
-  cairo_move_to(cr, 7, 2);
-  cairo_line_to(cr, w - 7, 2);
-  cairo_line_to(cr, w - 11, 13);
-  cairo_line_to(cr, 11, 13);
-  cairo_close_path(cr);
+  taperedPath(cr, w / 2, 2, 13, w - 14, w - 22);
   fillShape(cr, lighter(kCoffee, 0.55), 1.5);
   for (int i = 0; i < 3; ++i) {
     ellipsePath(cr, 12 + i * 5, 7 + (i % 2), 1.8, 1.2);
@@ -594,12 +543,7 @@ ARTGEN_RECIPES {
                      roundedRectPath(cr, cx + side * 35 - 9, 16, 18, 40, 5);
                      fillShape(cr, chair, 1.8);
                    }
-                   cairo_new_path(cr);
-                   cairo_move_to(cr, cx - 30, 32);
-                   cairo_line_to(cr, cx + 30, 32);
-                   cairo_line_to(cr, cx + 34, 52);
-                   cairo_line_to(cr, cx - 34, 52);
-                   cairo_close_path(cr);
+                   taperedPath(cr, cx, 32, 52, 60, 68);
                    cairo_path_t *cloth = cairo_copy_path(cr);
                    fillShape(cr, white, 2);
                    if (set == 1) {
@@ -678,13 +622,13 @@ ARTGEN_RECIPES {
   for (int n = 0; n <= 1; ++n) {
     addRecipe(
         {"art/italian_bin_" + std::to_string(n) + ".png", 150, 70, "italian", [n](cairo_t *cr, double w, double h) {
-           tray(cr, 2, 4, w - 4, h - 6);
+           steelTray(cr, 2, 4, w - 4, h - 6, kSteel);
            strokeLine(cr, w / 2, 8, w / 2, h - 8, 2, darker(kSteel, 0.5));
            doughBalls(cr, w / 2 + 6, w - 10, 18);
-           label(cr, "DOUGH", w * 0.75, 42, 10);
+           signText(cr, "DOUGH", w * 0.75, 42, 10, 2.0);
            if (n == 1) {
              pastaBundles(cr, 12, w / 2 - 6, 18);
-             label(cr, "PASTA", w * 0.25, 42, 10);
+             signText(cr, "PASTA", w * 0.25, 42, 10, 2.0);
            } else {
              roundedRectPath(cr, 7, 7, w / 2 - 12, h * 0.55 - 2, 4);
              fillShape(cr, darker(kSteel, 0.1), 1.4);
@@ -697,12 +641,7 @@ ARTGEN_RECIPES {
   // The ingredients table under the cheese and the ham: its top surface from y 0 to 40, the front
   // below runs off the bottom of the screen.
   addRecipe({"art/italian_pizza_ingredients_table.png", 180, 100, "italian", [](cairo_t *cr, double w, double h) {
-               cairo_new_path(cr);
-               cairo_move_to(cr, 10, 4);
-               cairo_line_to(cr, w - 10, 4);
-               cairo_line_to(cr, w - 2, 36);
-               cairo_line_to(cr, 2, 36);
-               cairo_close_path(cr);
+               taperedPath(cr, w / 2, 4, 36, w - 20, w - 4);
                fillShape(cr, lighter(kWood, 0.15), 2.2);
                for (int i = 1; i < 4; ++i) strokeLine(cr, 12, 4 + i * 8, w - 12, 4 + i * 8, 1.0, darker(kWood, 0.1));
                roundedRectPath(cr, 2, 36, w - 4, h - 38, 3);
@@ -717,17 +656,13 @@ ARTGEN_RECIPES {
 
   addRecipe({"art/italian_pizza_saucecup.png", 40, 30, "italian", [](cairo_t *cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.42, 3);
-               cairo_new_path(cr);
-               cairo_move_to(cr, 3, 10);
-               cairo_line_to(cr, w - 3, 10);
-               cairo_curve_to(cr, w - 4, h - 3, 4, h - 3, 3, 10);
-               cairo_close_path(cr);
+               bowlPath(cr, 3, w - 3, 10, h - 3, 1);
                fillShape(cr, white, 1.6);
                ellipsePath(cr, w / 2, 10, w / 2 - 3, 5);
                fillShape(cr, kSauce, 1.4, false);
                strokeLine(cr, w * 0.6, 9, w - 4, 1, 3.2, outline);
                strokeLine(cr, w * 0.6, 9, w - 4, 1, 1.8, kSteel);
-               label(cr, "SAUCE", w / 2, 20, 6.5);
+               signText(cr, "SAUCE", w / 2, 20, 6.5, 2.0);
              }});
   addRecipe({"art/italian_pizza_ingredients_veggies.png", 48, 28, "italian", [](cairo_t *cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.44, 3);
@@ -743,11 +678,7 @@ ARTGEN_RECIPES {
              }});
   addRecipe({"art/italian_pizza_ingredients_cheese.png", 54, 34, "italian", [](cairo_t *cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.44, 3);
-               cairo_new_path(cr);
-               cairo_move_to(cr, 3, 13);
-               cairo_line_to(cr, w - 3, 13);
-               cairo_curve_to(cr, w - 5, h - 2, 5, h - 2, 3, 13);
-               cairo_close_path(cr);
+               bowlPath(cr, 3, w - 3, 13, h - 2, 2);
                fillShape(cr, {0.35, 0.55, 0.85}, 1.6);
                cheesePile(cr, w / 2, 10, 1.3);
              }});
@@ -788,8 +719,8 @@ ARTGEN_RECIPES {
                  setColor(cr, darker(kMeatSauce, 0.3));
                  cairo_fill(cr);
                }
-               label(cr, "MEAT", w / 2, 30, 9);
-               label(cr, "SAUCE", w / 2, 41, 9);
+               signText(cr, "MEAT", w / 2, 30, 9, 2.0);
+               signText(cr, "SAUCE", w / 2, 41, 9, 2.0);
              }});
 
   addRecipe({"art/italian_spaghetti1.png", 56, 32, "italian",

@@ -28,12 +28,7 @@ void rect(cairo_t* cr, double cx, double cy, double w, double h, double r, const
   fillShape(cr, c, 1.5);
 }
 void cup(cairo_t* cr, double cx, double cy, const Rgb& c, const Rgb& drink) {
-  cairo_new_path(cr);
-  cairo_move_to(cr, cx - 10, cy - 12);
-  cairo_line_to(cr, cx + 10, cy - 12);
-  cairo_line_to(cr, cx + 7, cy + 14);
-  cairo_line_to(cr, cx - 7, cy + 14);
-  cairo_close_path(cr);
+  taperedPath(cr, cx, cy - 12, cy + 14, 20, 14);
   fillShape(cr, c, 1.5);
   rect(cr, cx, cy - 10, 18, 5, 2, drink);
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -181,15 +182,8 @@ void fryingPan(cairo_t* cr, double w, double h, double bowlCx, double rx, double
 
 void trashBin(cairo_t* cr, double w, double h, bool open) {
   const Rgb body{0.25, 0.45, 0.68};
-  shadow(cr, w / 2, h - 3, w * 0.42, 3);
-  const double bodyTop = h - 56;
-  cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_line_to(cr, w - 9, h - 3);
-  cairo_line_to(cr, 9, h - 3);
-  cairo_close_path(cr);
-  fillShape(cr, body, 2.2);
+  trashBinBody(cr, w, h, body);
+  const double bodyTop = h - kBinBodyHeight;
   // A fish-bone mark tells what goes in.
   strokeLine(cr, w * 0.28, bodyTop + 26, w * 0.72, bodyTop + 26, 2, white);
   for (int i = 0; i < 3; ++i) {
@@ -204,21 +198,8 @@ void trashBin(cairo_t* cr, double w, double h, bool open) {
   cairo_close_path(cr);
   setColor(cr, white);
   cairo_fill(cr);
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, lighter(body, 0.2), 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, lighter(body, 0.2), 2);
-    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
-    fillShape(cr, darker(body, 0.2), 1.4);
-  }
+  trashBinLid(cr, w, bodyTop, lighter(body, 0.2), open);
+  if (!open) trashBinHandle(cr, w, bodyTop, darker(body, 0.2));
 }
 
 // A soup bowl of red lacquer with miso soup, tofu cubes and spring onion; steam when hot.
@@ -325,10 +306,6 @@ void ricePaddle(cairo_t* cr, double w, double h) {
   ellipsePath(cr, 36, 46, 14, 12);
   fillShape(cr, kWood, 1.8);
   riceMound(cr, 38, 48, 24, 15);
-}
-
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.2, outline);
 }
 
 ARTGEN_RECIPES {
@@ -490,7 +467,7 @@ ARTGEN_RECIPES {
                roundedRectPath(cr, 7, 6, w - 14, 20, 4);
                fillShape(cr, {0.86, 0.95, 1.0}, 1.2, false);
                for (int i = 0; i < 3; ++i) salmonFillet(cr, 22 + i * 28, 15, 26, 13, Salmon::Raw);
-               label(cr, "SALMON", w / 2, 29, 7);
+               signText(cr, "SALMON", w / 2, 29, 7);
              }});
   addRecipe({"art/seafood_plate_stack.png", 84, 52, "seafood", [](cairo_t* cr, double w, double h) {
                shadow(cr, w / 2, h - 5, w * 0.44, 4);
@@ -501,24 +478,19 @@ ARTGEN_RECIPES {
                  ellipsePath(cr, w / 2, cy, w / 2 - 7, 8);
                  fillShape(cr, white, 1.2, false);
                }
-               label(cr, "PLATES", w / 2, h - 10, 7);
+               signText(cr, "PLATES", w / 2, h - 10, 7);
              }});
 
   // Rice: a wooden tub of rice with the paddle leaning in it just where the rice paddle rests.
   addRecipe({"art/seafood_ricebin.png", 96, 72, "seafood", [](cairo_t* cr, double w, double h) {
                shadow(cr, w / 2, h - 4, w * 0.46, 4);
-               cairo_new_path(cr);
-               cairo_move_to(cr, 4, 22);
-               cairo_line_to(cr, w - 4, 22);
-               cairo_line_to(cr, w - 10, h - 6);
-               cairo_line_to(cr, 10, h - 6);
-               cairo_close_path(cr);
+               taperedPath(cr, w / 2, 22, h - 6, w - 8, w - 20);
                fillShape(cr, kWood, 2.2);
                for (int i = 0; i < 2; ++i) strokeLine(cr, 7, 36 + i * 18, w - 7, 36 + i * 18, 2.4, kDarkWood);
                ellipsePath(cr, w / 2, 22, w / 2 - 4, 10);
                fillShape(cr, kDarkWood, 2, false);
                riceMound(cr, w / 2, 19, w - 22, 16);
-               label(cr, "RICE", w * 0.80, 46, 8);
+               signText(cr, "RICE", w * 0.80, 46, 8);
                // The paddle rests where the rice paddle's picture lies (20 left of the tub's centre
                // edge, its corner off the tub's foot), so the player presses on it.
                cairo_save(cr);

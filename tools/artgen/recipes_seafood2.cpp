@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -37,10 +38,6 @@ const Rgb kSteel{0.80, 0.82, 0.86};
 const Rgb kIce{0.82, 0.93, 0.99};
 const Rgb kWater{0.40, 0.72, 0.98};
 const Rgb kSoda{0.98, 0.46, 0.12};
-
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.0, outline);
-}
 
 // ---------------------------------------------------------------- food
 
@@ -212,7 +209,7 @@ void drinksDispenser(cairo_t* cr, double w, double h, bool soda) {
   // Water tap and its drip tray.
   roundedRectPath(cr, cx - 15, 52, 30, 14, 4);
   fillShape(cr, kWater, 1.6, false);
-  label(cr, "WATER", cx, 59, 7);
+  signText(cr, "WATER", cx, 59, 7, 2.0);
   roundedRectPath(cr, cx - 4, 66, 8, 10, 2);
   fillShape(cr, kSteel, 1.4);
   roundedRectPath(cr, cx - 16, split - 14, 32, 6, 2);
@@ -220,7 +217,7 @@ void drinksDispenser(cairo_t* cr, double w, double h, bool soda) {
   if (soda) {
     roundedRectPath(cr, 6, split, w - 12, h - split - 6, 5);
     fillShape(cr, kSoda, 1.8);
-    label(cr, "SODA", cx, split + 11, 9);
+    signText(cr, "SODA", cx, split + 11, 9, 2.0);
     for (int i = 0; i < 4; ++i) {
       ellipsePath(cr, 13 + i * 3.5, split + 22 - i * 3, 1.6, 1.6);
       setColor(cr, white, 0.85);
@@ -238,14 +235,7 @@ void drinksDispenser(cairo_t* cr, double w, double h, bool soda) {
 // A cup of water or soda as it is carried (and shown in the balloons).
 void drinkCup(cairo_t* cr, double w, double h, bool soda) {
   const double cx = w / 2, top = 10, bottom = h - 2, tw = w - 4, bw = w * 0.66;
-  auto cupPath = [&] {
-    cairo_new_path(cr);
-    cairo_move_to(cr, cx - tw / 2, top);
-    cairo_line_to(cr, cx + tw / 2, top);
-    cairo_line_to(cr, cx + bw / 2, bottom);
-    cairo_line_to(cr, cx - bw / 2, bottom);
-    cairo_close_path(cr);
-  };
+  auto cupPath = [&] { taperedPath(cr, cx, top, bottom, tw, bw); };
   if (soda) {
     cupPath();
     fillShape(cr, kSoda, 1.6);
@@ -262,8 +252,7 @@ void drinkCup(cairo_t* cr, double w, double h, bool soda) {
     cairo_stroke(cr);
     roundedRectPath(cr, cx - tw / 2 - 1.5, top - 4, tw + 3, 5, 2);
     fillShape(cr, lighter(kSoda, 0.3), 1.3);
-    strokeLine(cr, cx + 2, top - 3, cx + 6, 1, 2.6, outline);
-    strokeLine(cr, cx + 2, top - 3, cx + 6, 1, 1.3, white);
+    straw(cr, cx + 2, top - 3, cx + 6, 1, 1.3, white);
   } else {
     // A clear glass: the water shows through, with a light on its side and a drop above.
     cupPath();
@@ -296,35 +285,15 @@ void sauceBottle(cairo_t* cr, double w, double h, double bw, double bh, double t
   cairo_translate(cr, w / 2, h / 2);
   cairo_rotate(cr, tilt);
   cairo_translate(cr, -bw / 2, -bh / 2);
-  roundedRectPath(cr, bw / 2 - 3, 0.5, 6, 7, 2);
-  fillShape(cr, red, 1.3);
-  cairo_new_path(cr);
-  cairo_move_to(cr, bw / 2 - 4, 7);
-  cairo_line_to(cr, bw / 2 + 4, 7);
-  cairo_curve_to(cr, bw - 2, 12, bw - 2, 15, bw - 2, 19);
-  cairo_line_to(cr, bw - 2, bh - 4);
-  cairo_curve_to(cr, bw - 2, bh - 1, 2, bh - 1, 2, bh - 4);
-  cairo_line_to(cr, 2, 19);
-  cairo_curve_to(cr, 2, 15, 2, 12, bw / 2 - 4, 7);
-  cairo_close_path(cr);
-  fillShape(cr, kSauce, 1.6);
-  roundedRectPath(cr, 4, bh * 0.5, bw - 8, 11, 2);
-  fillShape(cr, cream, 1, false);
+  squeezeBottle(cr, bw, bh, {0.5, 7, 1.3, 7, 4, 5, 11, red, kSauce, cream});
   fishSlice(cr, bw / 2, bh * 0.5 + 5.5, 9, 5, 0, kTuna, false);
   cairo_restore(cr);
 }
 
 void trashBin(cairo_t* cr, double w, double h, bool open) {
   const Rgb body{0.28, 0.44, 0.62}, lid{0.36, 0.54, 0.74};
-  shadow(cr, w / 2, h - 3, w * 0.42, 3);
-  const double bodyTop = h - 56;
-  cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_line_to(cr, w - 9, h - 3);
-  cairo_line_to(cr, 9, h - 3);
-  cairo_close_path(cr);
-  fillShape(cr, body, 2.2);
+  trashBinBody(cr, w, h, body);
+  const double bodyTop = h - kBinBodyHeight;
   // A wave painted on the front.
   cairo_new_path(cr);
   cairo_move_to(cr, 12, bodyTop + 30);
@@ -335,21 +304,8 @@ void trashBin(cairo_t* cr, double w, double h, bool open) {
   setColor(cr, white, 0.75);
   cairo_set_line_width(cr, 2.2);
   cairo_stroke(cr);
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, lid, 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, lid, 2);
-    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
-    fillShape(cr, darker(lid, 0.2), 1.4);
-  }
+  trashBinLid(cr, w, bodyTop, lid, open);
+  if (!open) trashBinHandle(cr, w, bodyTop, darker(lid, 0.2));
 }
 
 // A paper lantern hanging from the top of the wall.
@@ -518,7 +474,7 @@ ARTGEN_RECIPES {
                  fillShape(cr, kLacquer, 1.6);
                  strokeLine(cr, 8, y + 3, w - 8, y + 3, 1.1, kLacquerRim);
                }
-               label(cr, "PLATES", w / 2, 12, 8);
+               signText(cr, "PLATES", w / 2, 12, 8, 2.0);
              }});
 
   // Every plate picture, by key: an empty tray, rice, and rice with its toppings.

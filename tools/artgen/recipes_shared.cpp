@@ -63,6 +63,19 @@ void barFrame(cairo_t* cr, double x, double y, double w, double h) {
   cairo_stroke(cr);
 }
 
+// Cuts the trough out of a bar frame, leaving only its rim over the fill, and outlines it.
+void barTroughCut(cairo_t* cr, double x, double y, double w, double h) {
+  cairo_save(cr);
+  roundedRectPath(cr, x, y, w, h, h / 2);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_fill(cr);
+  cairo_restore(cr);
+  roundedRectPath(cr, x, y, w, h, h / 2);
+  setColor(cr, outline, 0.8);
+  cairo_set_line_width(cr, 1.4);
+  cairo_stroke(cr);
+}
+
 ARTGEN_RECIPES {
   // Order balloon: a speech balloon with its tail towards the customer on its right; the left
   // part holds one or two order icons, the patience bar stands at its right side.
@@ -125,15 +138,7 @@ ARTGEN_RECIPES {
   addRecipe({"art/bar_goals.png", 224, 34, "shift", [](cairo_t* cr, double w, double h) {
                barFrame(cr, 10, 4, w - 12, h - 8);
                // Only the rim is drawn over the fill, so the trough centre is left clear.
-               cairo_save(cr);
-               roundedRectPath(cr, 20, 9, w - 28, h - 18, (h - 18) / 2);
-               cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-               cairo_fill(cr);
-               cairo_restore(cr);
-               roundedRectPath(cr, 20, 9, w - 28, h - 18, (h - 18) / 2);
-               setColor(cr, outline, 0.8);
-               cairo_set_line_width(cr, 1.4);
-               cairo_stroke(cr);
+               barTroughCut(cr, 20, 9, w - 28, h - 18);
                coin(cr, 14, h / 2, 12);
              }});
 
@@ -206,15 +211,7 @@ ARTGEN_RECIPES {
   // XP frame: a star at its left, the fill from 25 to 145, the level badge beyond it.
   addRecipe({"art/bar_xp.png", 190, 34, "shift", [](cairo_t* cr, double w, double h) {
                barFrame(cr, 8, 4, w - 24, h - 8);
-               cairo_save(cr);
-               roundedRectPath(cr, 21, 9, w - 42, h - 18, (h - 18) / 2);
-               cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-               cairo_fill(cr);
-               cairo_restore(cr);
-               roundedRectPath(cr, 21, 9, w - 42, h - 18, (h - 18) / 2);
-               setColor(cr, outline, 0.8);
-               cairo_set_line_width(cr, 1.4);
-               cairo_stroke(cr);
+               barTroughCut(cr, 21, 9, w - 42, h - 18);
                star(cr, 13, h / 2 + 0.5, 12.5, 6);
                fillShape(cr, {0.35, 0.75, 1.0}, 2.0);
              }});

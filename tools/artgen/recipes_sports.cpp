@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "recipe.h"
+#include "kitchen_parts.h"
 #include "style.h"
 
 namespace artgen {
@@ -33,10 +34,6 @@ const Rgb kWater{0.55, 0.80, 0.98};
 
 const Rgb kSprinkleColours[] = {
     {0.30, 0.60, 1.00}, {1.00, 0.90, 0.20}, {0.40, 0.85, 0.35}, {1.00, 1.00, 1.00}, {0.65, 0.35, 0.90}};
-
-void label(cairo_t* cr, const std::string& text, double cx, double cy, double size) {
-  drawText(cr, text, cx, cy, size, white, 2.0, outline);
-}
 
 // One corndog lying along x: the battered sausage from x0 to x1 and the stick poking out right.
 void corndog(cairo_t* cr, double x0, double x1, double cy, double h) {
@@ -88,14 +85,7 @@ void floret(cairo_t* cr, double cx, double cy, double r) {
 
 // The paper boat tray: red and white checks inside a red rim, seen a little from above.
 void trayBoat(cairo_t* cr, double w, double h) {
-  auto boat = [&] {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 2, h * 0.30);
-    cairo_line_to(cr, w - 2, h * 0.30);
-    cairo_line_to(cr, w - 8, h - 3);
-    cairo_line_to(cr, 8, h - 3);
-    cairo_close_path(cr);
-  };
+  auto boat = [&] { taperedPath(cr, w / 2, h * 0.30, h - 3, w - 4, w - 16); };
   shadow(cr, w / 2, h - 3, w * 0.44, 2.5, 0.2);
   boat();
   fillShape(cr, white, 1.8, false);
@@ -242,23 +232,8 @@ void waterBottle(cairo_t* cr, double cx, double top, double w, double h) {
 
 // Fries standing in a green and white striped box (the team colours).
 void friesBox(cairo_t* cr, double w, double h) {
-  for (int i = 0; i < 7; ++i) {
-    const double x = w / 2 - 9 + i * 3;
-    cairo_save(cr);
-    cairo_translate(cr, x, h * 0.50);
-    cairo_rotate(cr, (i - 3) * 0.09);
-    roundedRectPath(cr, -1.7, -h * 0.42 + (i % 2) * 3, 3.4, h * 0.44, 1);
-    fillShape(cr, yellow, 0.9, false);
-    cairo_restore(cr);
-  }
-  auto box = [&] {
-    cairo_new_path(cr);
-    cairo_move_to(cr, 2, h * 0.42);
-    cairo_line_to(cr, w - 2, h * 0.42);
-    cairo_line_to(cr, w - 5, h - 2);
-    cairo_line_to(cr, 5, h - 2);
-    cairo_close_path(cr);
-  };
+  friesFan(cr, w / 2 - 9, 3, h * 0.50, 0.09, 3.4, -h * 0.42, h * 0.44);
+  auto box = [&] { taperedPath(cr, w / 2, h * 0.42, h - 2, w - 4, w - 10); };
   box();
   fillShape(cr, white, 1.6, false);
   cairo_save(cr);
@@ -277,32 +252,7 @@ void friesBox(cairo_t* cr, double w, double h) {
 }
 
 void trashBin(cairo_t* cr, double w, double h, bool open) {
-  const Rgb body{0.22, 0.44, 0.72}, lid{0.30, 0.55, 0.85};
-  shadow(cr, w / 2, h - 3, w * 0.42, 3);
-  const double bodyTop = h - 56;
-  cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_line_to(cr, w - 9, h - 3);
-  cairo_line_to(cr, 9, h - 3);
-  cairo_close_path(cr);
-  fillShape(cr, body, 2.2);
-  for (int i = 1; i < 4; ++i) strokeLine(cr, w * i / 4.0, bodyTop + 8, w * i / 4.0, h - 10, 2, darker(body, 0.3));
-  if (open) {
-    cairo_save(cr);
-    cairo_translate(cr, 6, bodyTop);
-    cairo_rotate(cr, -1.1);
-    roundedRectPath(cr, -2, -6, w - 8, 7, 3);
-    fillShape(cr, lid, 2);
-    cairo_restore(cr);
-    roundedRectPath(cr, 7, bodyTop - 2, w - 14, 6, 3);
-    fillShape(cr, black, 1.2, false);
-  } else {
-    roundedRectPath(cr, 2, bodyTop - 7, w - 4, 8, 3);
-    fillShape(cr, lid, 2);
-    roundedRectPath(cr, w / 2 - 7, bodyTop - 11, 14, 5, 2);
-    fillShape(cr, darker(lid, 0.2), 1.4);
-  }
+  ribbedTrashBin(cr, w, h, open, {0.22, 0.44, 0.72}, {0.30, 0.55, 0.85});
 }
 
 // A steel bin of the counter front; only its top band is touched, so its goods lie there.
@@ -324,8 +274,8 @@ void corndogBin(cairo_t* cr, double w, double h, bool everything) {
     roundedRectPath(cr, w * 0.60 + 4, 8, w * 0.40 - 10, h * 0.40 - 9, 4);
     fillShape(cr, darker(kSteel, 0.15), 1.2, false);
   }
-  label(cr, "CORNDOGS", w * 0.30, h * 0.58, 9);
-  if (everything) label(cr, "BROCCOLI", w * 0.80, h * 0.58, 8);
+  signText(cr, "CORNDOGS", w * 0.30, h * 0.58, 9, 2.0);
+  if (everything) signText(cr, "BROCCOLI", w * 0.80, h * 0.58, 8, 2.0);
 }
 
 void mustardBottle(cairo_t* cr, double w, double h) {
@@ -498,7 +448,7 @@ ARTGEN_RECIPES {
                  trayBoat(cr, w - 4, 24);
                  cairo_restore(cr);
                }
-               label(cr, "TRAYS", w / 2, 34, 9);
+               signText(cr, "TRAYS", w / 2, 34, 9, 2.0);
              }});
 
   addRecipe({"art/sports_bin_corndog.png", 130, 80, "sports",
@@ -574,7 +524,7 @@ ARTGEN_RECIPES {
   // The donut line.
   addRecipe({"art/sports_donut_fryer_empty.png", 84, 92, "sports", [](cairo_t* cr, double w, double h) {
                fryerBody(cr, w, h, 30, false, darkGrey);
-               label(cr, "DONUTS", w / 2, h - 19, 8);
+               signText(cr, "DONUTS", w / 2, h - 19, 8, 2.0);
              }});
   addRecipe({"art/sports_donut_fryer_cooking.png", 84, 92, "sports", [](cairo_t* cr, double w, double h) {
                fryerBody(cr, w, h, 30, true, darkGrey);
@@ -585,7 +535,7 @@ ARTGEN_RECIPES {
                  cairo_set_line_width(cr, 2.4);
                  cairo_stroke(cr);
                }
-               label(cr, "FRYING", w / 2, h - 19, 8);
+               signText(cr, "FRYING", w / 2, h - 19, 8, 2.0);
              }});
   addRecipe({"art/sports_donut_cooked.png", 28, 16, "sports", [](cairo_t* cr, double w, double h) {
                // A fried donut floating in the oil, seen at a low angle.
@@ -634,7 +584,7 @@ ARTGEN_RECIPES {
                fillShape(cr, {0.35, 0.60, 0.92}, 1.8);
                ellipsePath(cr, w / 2, h * 0.32, w / 2 - 2, h * 0.18);
                fillShape(cr, cream, 1.4, false);
-               label(cr, "BATTER", w / 2, h * 0.68, 7);
+               signText(cr, "BATTER", w / 2, h * 0.68, 7, 2.0);
              }});
   addRecipe({"art/sports_ing_donut_glaze.png", 40, 36, "sports", [](cairo_t* cr, double w, double h) {
                roundedRectPath(cr, 4, 8, w - 8, h - 10, 8);
@@ -646,7 +596,7 @@ ARTGEN_RECIPES {
                cairo_curve_to(cr, 10, 18, 14, 20, 14, 14);
                setColor(cr, kGlaze);
                cairo_fill(cr);
-               label(cr, "GLAZE", w / 2, h * 0.66, 7);
+               signText(cr, "GLAZE", w / 2, h * 0.66, 7, 2.0);
              }});
   addRecipe({"art/sports_ing_donut_sprinkles.png", 34, 34, "sports", [](cairo_t* cr, double w, double h) {
                roundedRectPath(cr, 5, 8, w - 10, h - 10, 5);
@@ -666,7 +616,7 @@ ARTGEN_RECIPES {
                fryerBody(cr, w, h, 30, false, kBarGreen);
                strokeLine(cr, w * 0.30, 32, w * 0.30, 8, 3, outline);
                strokeLine(cr, w * 0.30, 8, w * 0.58, 8, 3, outline);
-               label(cr, "CHIPS", w / 2, h - 19, 8);
+               signText(cr, "CHIPS", w / 2, h - 19, 8, 2.0);
              }});
   addRecipe({"art/sports_chips_fryer_cooking.png", 76, 88, "sports", [](cairo_t* cr, double w, double h) {
                fryerBody(cr, w, h, 30, true, kBarGreen);
@@ -674,7 +624,7 @@ ARTGEN_RECIPES {
                  roundedRectPath(cr, 15 + i * 8, 38 + (i % 2) * 3, 3, 9, 1);
                  fillShape(cr, yellow, 0.8, false);
                }
-               label(cr, "FRYING", w / 2, h - 19, 8);
+               signText(cr, "FRYING", w / 2, h - 19, 8, 2.0);
              }});
   addRecipe({"art/sports_fries.png", 28, 34, "sports", [](cairo_t* cr, double w, double h) { friesBox(cr, w, h); }});
 
@@ -684,18 +634,13 @@ ARTGEN_RECIPES {
   addRecipe({"art/sports_ing_bottledwater.png", 66, 72, "sports", [](cairo_t* cr, double w, double h) {
                // Bottle necks stand out of the ice above the pail; the pail's lower half lies below the screen's edge.
                for (int i = 0; i < 4; ++i) waterBottle(cr, 12 + i * 14, 2 + (i % 2) * 4, 12, 34);
-               cairo_new_path(cr);
-               cairo_move_to(cr, 2, 22);
-               cairo_line_to(cr, w - 2, 22);
-               cairo_line_to(cr, w - 8, h - 2);
-               cairo_line_to(cr, 8, h - 2);
-               cairo_close_path(cr);
+               taperedPath(cr, w / 2, 22, h - 2, w - 4, w - 16);
                fillShape(cr, kSteel, 2.0);
                for (int i = 0; i < 5; ++i) {
                  ellipsePath(cr, 10 + i * 11.5, 24 + (i % 2) * 2, 6, 3.5);
                  fillShape(cr, lighter(lightBlue, 0.6), 0.8, false);
                }
-               label(cr, "WATER", w / 2, 31, 8);
+               signText(cr, "WATER", w / 2, 31, 8, 2.0);
              }});
 }
 

@@ -67,6 +67,23 @@ void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
+void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - topWidth / 2, top);
+  cairo_line_to(cr, cx + topWidth / 2, top);
+  cairo_line_to(cr, cx + bottomWidth / 2, bottom);
+  cairo_line_to(cr, cx - bottomWidth / 2, bottom);
+  cairo_close_path(cr);
+}
+
+void bowlPath(cairo_t* cr, double left, double right, double top, double bottom, double tuck) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, left, top);
+  cairo_line_to(cr, right, top);
+  cairo_curve_to(cr, right - tuck, bottom, left + tuck, bottom, left, top);
+  cairo_close_path(cr);
+}
+
 void fillShape(cairo_t* cr, const Rgb& c, double outlineWidth, bool topLight) {
   cairo_path_t* path = cairo_copy_path(cr);
   setColor(cr, c);
@@ -177,6 +194,10 @@ void drawText(cairo_t* cr, const std::string& text, double cx, double cy, double
   setColor(cr, c);
   cairo_fill(cr);
   cairo_restore(cr);
+}
+
+void signText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double outlineWidth) {
+  drawText(cr, text, cx, cy, size, palette::white, outlineWidth, palette::outline);
 }
 
 }  // namespace artgen

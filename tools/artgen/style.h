@@ -26,6 +26,12 @@ Rgb darker(const Rgb& c, double t);
 // Path helpers (they only build the path).
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
+// An upright trapezoid centred on cx, topWidth wide at the top and bottomWidth at the bottom: the
+// side view of a cup, a bin, a paper tray or a table cloth.
+void taperedPath(cairo_t* cr, double cx, double top, double bottom, double topWidth, double bottomWidth);
+// A bowl or pot seen from the side: a flat rim from left to right at `top`, a round belly reaching
+// down to `bottom`, its lowest curve drawn in by `tuck` at each side.
+void bowlPath(cairo_t* cr, double left, double right, double top, double bottom, double tuck);
 // Fills the current path with c, adds the soft top light inside it, and strokes the dark outline
 // (width in 1x units). The path is consumed.
 void fillShape(cairo_t* cr, const Rgb& c, double outlineWidth = 2.0, bool topLight = true);
@@ -38,5 +44,7 @@ double textWidth(cairo_t* cr, const std::string& text, double size);
 // Text in the game's font, centred at (cx, cy), size in 1x units; optional outline.
 void drawText(cairo_t* cr, const std::string& text, double cx, double cy, double size, const Rgb& c,
               double outlineWidth = 0, const Rgb& outlineColor = palette::outline);
+// The white, dark-outlined lettering of a device's sign or label plate.
+void signText(cairo_t* cr, const std::string& text, double cx, double cy, double size, double outlineWidth = 2.2);
 
 }  // namespace artgen
