@@ -80,13 +80,14 @@ void registerPlatformOptions() {
           return std::string();
         });
   o.add("--screen-size", "WxH",
-        "Pixel size of the screen: the window's first size, or the headless screen and its screenshots "
-        "(default 960x640).",
+        "Pixel size of the screen: the window's first size (default 1136x640), or the headless screen and "
+        "its screenshots (default 960x640).",
         [&c](const std::string& a) {
           int w = 0, h = 0;
           if (!parseScreenSize(a, w, h)) return std::string("expected WIDTHxHEIGHT, 100 to 8000 each, got '" + a + "'");
           c.windowWidth = w;
           c.windowHeight = h;
+          c.screenSizeGiven = true;
           return std::string();
         });
   scriptRunner().addCommand("resize", "resize W H         the screen becomes W x H pixels, as a window resize does",
@@ -244,6 +245,10 @@ int runApp(int argc, char** argv, const std::function<void()>& start) {
     print(o.helpText());
     print(scriptRunner().usageText());
     return 0;
+  }
+  if (!c.headless && !c.screenSizeGiven) {
+    c.windowWidth = AppConfig::kWindowDefaultWidth;
+    c.windowHeight = AppConfig::kWindowDefaultHeight;
   }
   if (c.headless && c.script.empty()) {
     std::fprintf(stderr, "pantovia: --headless needs --script FILE\n");

@@ -19,7 +19,11 @@ struct AppConfig {
   bool seedGiven = false;
   std::string startTime;        // "2027-01-03T10:00:00", local; empty: now
   // The screen's pixel size: the window's first size, or the headless screen (--screen-size).
+  // Headless stays 960 x 640 so that scripts and screenshots replay alike; the window opens wide
+  // enough (568 x 320 content units) to show the widest kitchen whole.
   int windowWidth = 960, windowHeight = 640;
+  bool screenSizeGiven = false;
+  static constexpr int kWindowDefaultWidth = 1136, kWindowDefaultHeight = 640;
 };
 
 // The configuration parsed from the command line.
