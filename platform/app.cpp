@@ -15,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/script.h"
 #include "platform/stop_signal.h"
+#include "platform/window_loop.h"
 
 namespace pv {
 
@@ -123,20 +124,6 @@ std::int64_t wallNowMs() {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void deliverMouse(TouchPhase phase, int wx, int wy, SDL_Window* window, SDL_Renderer* renderer) {
-  // Window points to renderer pixels (they differ on high-density screens), then to content units.
-  int ww = 1, wh = 1, pw = 1, ph = 1;
-  SDL_GetWindowSize(window, &ww, &wh);
-  SDL_GetRendererOutputSize(renderer, &pw, &ph);
-  float px = static_cast<float>(wx) * pw / std::max(ww, 1);
-  float py = static_cast<float>(wy) * ph / std::max(wh, 1);
-  const ScreenMetrics& m = rt().stage.metrics;
-  float cx = m.screenOriginX + px / m.contentScale;
-  float cy = m.screenOriginY + py / m.contentScale;
-  rt().stage.touch(phase, cx, cy, 0);
-  rt().scenes.flushDeferred();
-}
-
 int runWindow(const AppConfig& c) {
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   SDL_Window* window = SDL_CreateWindow("Pantovia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -151,85 +138,14 @@ int runWindow(const AppConfig& c) {
     SDL_DestroyWindow(window);
     return 1;
   }
-  int status = 0;
   {
-    Renderer renderer(sdl);
-    auto resize = [&] {
-      int pw = 0, ph = 0;
-      SDL_GetRendererOutputSize(sdl, &pw, &ph);
-      const auto& screen = rt().stage.screen;
-      if (!screen || pw != screen->pixelWidth || ph != screen->pixelHeight) setScreenSize(pw, ph);
-    };
-    resize();
-    // The first frame shows at once, before the first step of the clock.
-    renderer.drawStage(rt().stage);
-    SDL_RenderPresent(sdl);
-    bool pressed = false, running = true;
-    // Real time drives whole frames of 1000/30 ms; a stall (a dragged window) is not caught up.
-    const std::uint64_t kMaxCatchUp = 5;
-    std::uint64_t startTicks = SDL_GetTicks64();
-    std::int64_t baseFrames = rt().frameCount();
-    while (running) {
-      SDL_Event ev;
-      while (SDL_PollEvent(&ev)) {
-        switch (ev.type) {
-          case SDL_QUIT:
-            running = false;
-            break;
-          case SDL_WINDOWEVENT:
-            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resize();
-            if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST && pressed) {
-              pressed = false;
-              int mx, my;
-              SDL_GetMouseState(&mx, &my);
-              deliverMouse(TouchPhase::Cancelled, mx, my, window, sdl);
-            }
-            break;
-          case SDL_MOUSEBUTTONDOWN:
-            if (ev.button.button == SDL_BUTTON_LEFT && !pressed) {
-              pressed = true;
-              deliverMouse(TouchPhase::Began, ev.button.x, ev.button.y, window, sdl);
-            }
-            break;
-          case SDL_MOUSEMOTION:
-            if (pressed) deliverMouse(TouchPhase::Moved, ev.motion.x, ev.motion.y, window, sdl);
-            break;
-          case SDL_MOUSEBUTTONUP:
-            if (ev.button.button == SDL_BUTTON_LEFT && pressed) {
-              pressed = false;
-              deliverMouse(TouchPhase::Ended, ev.button.x, ev.button.y, window, sdl);
-            }
-            break;
-          default:
-            break;
-        }
-      }
-      if (!running) break;
-      std::uint64_t elapsed = SDL_GetTicks64() - startTicks;
-      std::int64_t due = baseFrames + static_cast<std::int64_t>(elapsed * Runtime::kFps / 1000);
-      if (due - rt().frameCount() > static_cast<std::int64_t>(kMaxCatchUp)) {
-        // Too far behind: drop the backlog and carry on from here.
-        baseFrames = rt().frameCount();
-        startTicks = SDL_GetTicks64();
-        due = baseFrames + 1;
-      }
-      bool stepped = false;
-      while (rt().frameCount() < due) {
-        rt().frame();
-        stepped = true;
-      }
-      if (stepped) {
-        renderer.drawStage(rt().stage);
-        SDL_RenderPresent(sdl);
-      } else {
-        SDL_Delay(2);
-      }
-    }
+    WindowLoop loop(window, sdl);
+    loop.run();
     rt().scenes.removeAll();
   }
   SDL_DestroyRenderer(sdl);
   SDL_DestroyWindow(window);
-  return status;
+  return 0;
 }
 }  // namespace
 

@@ -185,6 +185,7 @@ struct Audio::Impl {
   std::vector<Sound> sounds;
   Channel channels[kNumChannels + 1];
   int streamChannel = 0;  // the channel the one stream plays on, 0 for none
+  bool away = false;      // the app is in the background: the device is held
   std::vector<AudioRecord> records;
   // A device being opened in the background; `opened` tells the outcome once `openDone` is set.
   std::thread opener;
@@ -353,6 +354,13 @@ int Audio::play(SoundId id, int channel, int loops) {
   // A zero-length sound still holds its channel until the next frame.
   c.endAt = loops < 0 ? 0 : a.now() + s.lengthMs * (loops + 1);
   a.record("play", channel, id, loops);
+  // Started while away (a lifecycle listener): held with the rest until the return.
+  if (a.away && !a.silent()) {
+    if (s.stream)
+      Mix_PauseMusic();
+    else
+      Mix_Pause(channel - 1);
+  }
   return channel;
 }
 
@@ -397,7 +405,7 @@ void Audio::resume(int channel) {
   if (!Impl::valid(channel)) return;
   Channel& c = a.channels[channel];
   if (!c.busy || !c.paused) return;
-  if (!a.silent()) {
+  if (!a.silent() && !a.away) {
     if (c.stream)
       Mix_ResumeMusic();
     else
@@ -412,7 +420,8 @@ bool Audio::isPlaying(int channel) const {
   const Impl& a = *impl_;
   if (!Impl::valid(channel)) return false;
   const Channel& c = a.channels[channel];
-  if (!a.silent()) {
+  // While away the device holds everything: the game's own state is the answer.
+  if (!a.silent() && !a.away) {
     if (c.busy && c.stream) return Mix_PlayingMusic() && !Mix_PausedMusic();
     return Mix_Playing(channel - 1) && !Mix_Paused(channel - 1);
   }
@@ -423,7 +432,7 @@ bool Audio::isPaused(int channel) const {
   const Impl& a = *impl_;
   if (!Impl::valid(channel)) return false;
   const Channel& c = a.channels[channel];
-  if (!a.silent()) {
+  if (!a.silent() && !a.away) {
     if (c.busy && c.stream) return Mix_PlayingMusic() && Mix_PausedMusic();
     return Mix_Playing(channel - 1) && Mix_Paused(channel - 1);
   }
@@ -455,6 +464,7 @@ void Audio::update(std::int64_t nowMs) {
       }
     }
   }
+  if (a.away) return;
   for (int ch = 1; ch <= kNumChannels; ++ch) {
     Channel& c = a.channels[ch];
     if (!c.busy || c.paused) continue;
@@ -466,5 +476,29 @@ void Audio::update(std::int64_t nowMs) {
     }
   }
 }
+
+void Audio::setAway(bool away) {
+  Impl& a = *impl_;
+  if (a.away == away) return;
+  a.away = away;
+  a.record(away ? "away" : "back", 0, 0, 0);
+  if (a.silent()) return;  // silent channels run on game time, which stands still while away
+  if (away) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+    return;
+  }
+  // Only what the game had not paused itself goes on.
+  for (int ch = 1; ch <= kNumChannels; ++ch) {
+    const Channel& c = a.channels[ch];
+    if (!c.busy || c.paused) continue;
+    if (c.stream)
+      Mix_ResumeMusic();
+    else
+      Mix_Resume(ch - 1);
+  }
+}
+
+bool Audio::away() const { return impl_->away; }
 
 }  // namespace pv

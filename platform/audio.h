@@ -20,7 +20,7 @@ constexpr int kNumChannels = 32;
 
 struct AudioRecord {
   std::int64_t timeMs;
-  std::string op;  // "play", "stop", "pause", "resume"
+  std::string op;  // "play", "stop", "pause", "resume", "away", "back"
   int channel;     // 0 for "no channel"
   std::string sound;  // file name for "play"
   int loops;       // -1 forever, 0 once
@@ -73,6 +73,12 @@ class Audio {
 
   // Frees channels whose sounds ended. Called once per frame.
   void update(std::int64_t nowMs);
+
+  // The app is away (true) or back (false): every sound is held where it is and goes on at the
+  // return, without touching the pauses the game made itself (isPaused and isPlaying answer as
+  // the game left them). Recorded as "away" and "back" on channel 0.
+  void setAway(bool away);
+  bool away() const;
 
  private:
   struct Impl;

@@ -9,20 +9,24 @@ namespace pv {
 
 class Clock {
  public:
-  // Milliseconds of virtual time since the program started (starts at 0).
+  // Milliseconds of game time since the program started (starts at 0). It stands still while the
+  // app is away (see passAway).
   std::int64_t nowMs() const { return now_; }
-  // Moves virtual time forward; never backward.
+  // Moves game time forward (and the wall clock with it); never backward.
   void advance(std::int64_t ms) { if (ms > 0) now_ += ms; }
+  // Time spent away (the app in the background): the wall clock moves on, game time does not.
+  void passAway(std::int64_t ms) { if (ms > 0) away_ += ms; }
 
-  // Wall-clock time (ms since the Unix epoch, UTC) at virtual time 0. Set from --start-time or now.
+  // Wall-clock time (ms since the Unix epoch, UTC) at game time 0. Set from --start-time or now.
   void setEpochStartMs(std::int64_t ms) { epochStart_ = ms; }
-  // Wall-clock time of the current virtual time, ms since the Unix epoch.
-  std::int64_t epochMs() const { return epochStart_ + now_; }
+  // Wall-clock time now, ms since the Unix epoch: the start, plus game time, plus time away.
+  std::int64_t epochMs() const { return epochStart_ + now_ + away_; }
   // Same in whole seconds.
   std::int64_t epochSeconds() const { return epochMs() / 1000; }
 
  private:
   std::int64_t now_ = 0;
+  std::int64_t away_ = 0;
   std::int64_t epochStart_ = 0;
 };
 

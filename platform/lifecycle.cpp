@@ -40,8 +40,20 @@ void deliver(SystemEventType t) {
 // whatever loop pumps the events; closing delivers the exit event before the loop ends.
 int watchWindow(void*, SDL_Event* ev) {
   if (ev->type == SDL_WINDOWEVENT) {
-    if (ev->window.event == SDL_WINDOWEVENT_MINIMIZED) raiseSystemEvent(SystemEventType::ApplicationSuspend);
-    if (ev->window.event == SDL_WINDOWEVENT_RESTORED) raiseSystemEvent(SystemEventType::ApplicationResume);
+    // Away means out of sight (minimised or hidden), not merely behind another window.
+    switch (ev->window.event) {
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        raiseSystemEvent(SystemEventType::ApplicationSuspend);
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+      case SDL_WINDOWEVENT_SHOWN:
+        raiseSystemEvent(SystemEventType::ApplicationResume);
+        break;
+      default:
+        break;
+    }
   } else if (ev->type == SDL_QUIT) {
     raiseExitNow();
   }
@@ -101,7 +113,10 @@ void raiseSystemEvent(SystemEventType t) {
     if (s.startDelivered) return;
     s.startDelivered = true;
   }
-  rt().post([t] { deliver(t); }, kProgramOwner);
+  // Away takes effect at once: not one more frame of the game runs in the background.
+  if (t == SystemEventType::ApplicationSuspend) rt().setAway(true);
+  if (t == SystemEventType::ApplicationResume) rt().setAway(false);
+  rt().postSystem([t] { deliver(t); });
 }
 
 void raiseExitNow() {

@@ -3,9 +3,10 @@
 //
 // applicationStart is delivered once per run, at the first frame after the first listener was
 // registered (the start-up sequence registers its listener before the first frame). Suspend,
-// resume and exit come from the window (minimise, restore, close: watched on SDL's event queue, so
-// the window loop needs no code for it) and from the script lines `suspend` and `resume`. Every
-// event is posted: never delivered inside the call that raised it.
+// resume and exit come from the window (minimised or hidden, restored or shown, closed: watched on
+// SDL's event queue) and from the script lines `suspend` and `resume`. Suspend sends the runtime
+// away at once (Runtime::setAway: game time stands still until the resume). Every event is posted
+// (Runtime::postSystem, delivered while away too): never delivered inside the call that raised it.
 
 #include <functional>
 #include <optional>

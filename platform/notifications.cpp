@@ -44,7 +44,9 @@ NotificationEvent eventOf(const LocalNotification& n, const char* state) {
   return e;
 }
 
-void tick(std::int64_t nowMs) {
+// Notifications fall due on the wall clock, which goes on while the app is away.
+void tick(std::int64_t) {
+  const std::int64_t nowMs = rt().clock.epochMs();
   NotificationState& s = st();
   if (!appSuspended() && !s.held.empty()) {
     auto held = std::move(s.held);
@@ -64,7 +66,7 @@ void tick(std::int64_t nowMs) {
   }
 }
 
-void ensureHook() { detail::serviceFrameHook("notifications", tick); }
+void ensureHook() { detail::serviceFrameHook("notifications", tick, true); }
 
 }  // namespace
 
@@ -76,7 +78,7 @@ NotificationId scheduleNotification(const LocalNotification& n) {
   // Not finite or beyond ten years: treated as the nearest sane value, never an overflow.
   double secs = std::isfinite(n.secondsAhead) ? std::clamp(n.secondsAhead, 0.0, 10.0 * 365 * 86400) : 0.0;
   double ms = secs * 1000.0;
-  p.dueMs = rt().clock.nowMs() + static_cast<std::int64_t>(ms);
+  p.dueMs = rt().clock.epochMs() + static_cast<std::int64_t>(ms);
   p.def = n;
   auto at = std::upper_bound(s.pending.begin(), s.pending.end(), p.dueMs,
                              [](std::int64_t due, const PendingNotification& q) { return due < q.dueMs; });

@@ -1,7 +1,8 @@
 #pragma once
-// Local notifications, simulated on the injected clock: a scheduled notification is delivered to
-// the notification listeners when it falls due while the app runs. One that falls due while the
-// app is suspended sets the badge and is delivered at the resume (as if the player had tapped it).
+// Local notifications, simulated on the injected clock's wall time (which goes on while the app is
+// away): a scheduled notification is delivered to the notification listeners when it falls due
+// while the app runs. One that falls due while the app is suspended sets the badge and is delivered
+// at the resume (as if the player had tapped it).
 // The script lines `notify local TEXT` and `notify remote TEXT` deliver one at once.
 
 #include <cstdint>
@@ -37,7 +38,7 @@ void cancelAllNotifications();
 
 struct PendingNotification {
   NotificationId id;
-  // Due time on the injected clock (virtual ms).
+  // Due time on the injected clock's wall time (ms since the epoch, Clock::epochMs).
   std::int64_t dueMs;
   LocalNotification def;
 };

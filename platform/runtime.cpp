@@ -19,6 +19,7 @@ Runtime::~Runtime() {
   transitions.cancelAll();
   enterFrame_.clear();
   posts_.clear();
+  systemPosts_.clear();
   audio.close();
   releaseScreenshots();
 }
@@ -28,10 +29,34 @@ std::string Runtime::resourcePath(const std::string& file) const {
   return resourceDir + "/" + file;
 }
 
+void Runtime::runSystemPosts() {
+  // Posts made while these run wait for the next round.
+  std::vector<std::function<void()>> batch;
+  batch.swap(systemPosts_);
+  for (auto& fn : batch) {
+    OwnerScope scope(kProgramOwner);
+    fn();
+  }
+}
+
+void Runtime::runAwayHooks() {
+  for (std::size_t i = 0; i < hooks_.size(); ++i)
+    if (hooks_[i].whileAway) {
+      auto hook = hooks_[i].fn;
+      hook(clock.nowMs());
+    }
+}
+
 void Runtime::frame() {
   // Removals asked for since the last frame (outside any frame: a test, the start function) settle
   // before anything of the removed scenes could run again.
   scenes.flushDeferred();
+  runSystemPosts();
+  if (away_) {
+    runAwayHooks();
+    scenes.flushDeferred();
+    return;
+  }
   ++frames_;
   // Frame k ends at floor(k * 1000 / 30) ms, so thirty frames are exactly one second.
   std::int64_t target = frameBase_ + frames_ * 1000 / kFps;
@@ -58,7 +83,7 @@ void Runtime::frame() {
 
   timers.update(now);
   for (std::size_t i = 0; i < hooks_.size(); ++i) {
-    auto hook = hooks_[i];
+    auto hook = hooks_[i].fn;
     hook(now);
   }
   transitions.update(now);
@@ -80,8 +105,32 @@ void Runtime::frame() {
 }
 
 void Runtime::advance(std::int64_t ms) {
+  if (away_) {
+    passAway(ms);
+    return;
+  }
   const std::int64_t target = clock.nowMs() + ms;
-  while (clock.nowMs() < target) frame();
+  // A frame that sends the app away ends the stepping: the rest of the time passes away.
+  while (clock.nowMs() < target && !away_) frame();
+  if (away_ && clock.nowMs() < target) passAway(target - clock.nowMs());
+}
+
+void Runtime::setAway(bool away) {
+  if (away == away_) return;
+  if (away) {
+    stage.cancelTouches();
+    scenes.flushDeferred();
+  }
+  away_ = away;
+  audio.setAway(away);
+}
+
+void Runtime::passAway(std::int64_t ms) {
+  if (!away_) return;
+  scenes.flushDeferred();
+  runSystemPosts();
+  clock.passAway(ms);
+  runAwayHooks();
 }
 
 int Runtime::addEnterFrame(FrameListener fn) { return addEnterFrame(std::move(fn), currentOwner()); }
@@ -109,7 +158,11 @@ void Runtime::cancelOwner(OwnerId owner) {
       if (p.owner == owner) p.dead = true;
 }
 
-void Runtime::addFrameHook(std::function<void(std::int64_t nowMs)> hook) { hooks_.push_back(std::move(hook)); }
+void Runtime::postSystem(std::function<void()> fn) { systemPosts_.push_back(std::move(fn)); }
+
+void Runtime::addFrameHook(std::function<void(std::int64_t nowMs)> hook, bool runsWhileAway) {
+  hooks_.push_back(Hook{std::move(hook), runsWhileAway});
+}
 
 namespace {
 // A raw pointer on purpose: while the runtime is being destroyed, rt() must still return it (object

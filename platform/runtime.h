@@ -6,6 +6,12 @@
 // run; timers fire; frame hooks run; transitions advance; sprites advance; enter-frame listeners
 // run; audio channels update; the scene manager advances slides and performs deferred removals.
 // The window renders after each frame; headless, frames run only when a script line asks.
+//
+// While the app is away (in the background: minimised, or between the script lines `suspend` and
+// `resume`) no frame steps: game time stands still, so no timer, transition, sprite, patience or
+// arrival moves, and the audio is held. Only the system's own work goes on: lifecycle events posted
+// with postSystem are delivered and the hooks added with runsWhileAway run, on the wall clock.
+// Back again, frames go on from where they stood, with no catch-up for the time away.
 
 #include <cstdint>
 #include <functional>
@@ -45,10 +51,19 @@ class Runtime {
   static constexpr int kFps = 30;
   // Frames stepped so far.
   std::int64_t frameCount() const { return frames_; }
-  // One frame step (see above).
+  // One frame step (see above). While away: only what is posted with postSystem and the hooks that
+  // run while away; no frame is counted and game time does not move.
   void frame();
-  // Steps frames until the clock has advanced by at least ms.
+  // Steps frames until the clock has advanced by at least ms; while away, passAway(ms) instead.
   void advance(std::int64_t ms);
+
+  // The app goes away (true) or comes back (false). Going away cancels the touches under way (the
+  // system takes them back) and holds the audio. Must not be called from inside a touch handler.
+  void setAway(bool away);
+  bool away() const { return away_; }
+  // While away: ms of wall-clock time pass in the background (system posts delivered first, then
+  // the wall clock moves on and the hooks that run while away run once). A no-op while not away.
+  void passAway(std::int64_t ms);
 
   using FrameListener = std::function<void(std::int64_t nowMs)>;
   int addEnterFrame(FrameListener fn);
@@ -59,12 +74,19 @@ class Runtime {
   // cancelled first.
   void post(std::function<void()> fn);
   void post(std::function<void()> fn, OwnerId owner);
+  // The system's own posts (lifecycle events): run at the start of the next frame before every
+  // other post, and delivered while the app is away too. Never cancelled.
+  void postSystem(std::function<void()> fn);
+  // Runs the system posts made so far, outside a frame (the window, back from away, before its
+  // first frame is due). Not from inside a handler.
+  void runSystemPosts();
 
   // Cancels every timer, transition, enter-frame listener and post of the owner.
   void cancelOwner(OwnerId owner);
 
-  // Hooks for other platform modules (physics, particles, services) run each frame after timers.
-  void addFrameHook(std::function<void(std::int64_t nowMs)> hook);
+  // Hooks for other platform modules (physics, particles, services) run each frame after timers;
+  // one that runsWhileAway also runs while the app is away (see passAway), given the game time.
+  void addFrameHook(std::function<void(std::int64_t nowMs)> hook, bool runsWhileAway = false);
 
  private:
   std::int64_t frames_ = 0;
@@ -76,7 +98,11 @@ class Runtime {
   std::vector<Post> posts_;
   // The posts being run this frame, so cancelOwner can still silence the ones not yet run.
   std::vector<Post>* runningPosts_ = nullptr;
-  std::vector<std::function<void(std::int64_t)>> hooks_;
+  struct Hook { std::function<void(std::int64_t)> fn; bool whileAway; };
+  std::vector<Hook> hooks_;
+  std::vector<std::function<void()>> systemPosts_;
+  bool away_ = false;
+  void runAwayHooks();
 };
 
 // The program's one runtime (created by the app before anything else).

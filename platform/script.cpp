@@ -40,6 +40,8 @@ std::string numbers(const std::vector<std::string>& args, std::size_t n, const c
 }
 
 void touchAndSettle(TouchPhase phase, float x, float y) {
+  // An app in the background gets no touches.
+  if (rt().away()) return;
   rt().stage.touch(phase, x, y, 0);
   rt().scenes.flushDeferred();
 }
@@ -76,11 +78,16 @@ void ScriptRunner::addBuiltins() {
   std::vector<std::pair<std::string, Cmd>> later;
   later.swap(cmds_);
 
-  addCommand("wait", "wait MS            advance the clock by MS at 30 fps steps",
+  addCommand("wait", "wait MS            advance the clock by MS at 30 fps steps (while suspended: wall time only)",
              [](const std::vector<std::string>& a, const std::string&) -> std::string {
                std::int64_t ms;
                if (a.size() != 1 || !toMs(a[0], ms)) return "expected: wait MS (whole milliseconds)";
-               // As rt().advance(ms), and a stop signal ends even a very long wait.
+               // As rt().advance(ms), and a stop signal ends even a very long wait. Away, the time
+               // passes in the background at once: game time stands still.
+               if (rt().away()) {
+                 rt().passAway(ms);
+                 return "";
+               }
                const std::int64_t target = rt().clock.nowMs() + ms;
                while (rt().clock.nowMs() < target && !stopSignal()) rt().frame();
                return "";

@@ -24,6 +24,7 @@ namespace {
 
 struct Hook {
   std::function<void(std::int64_t)> fn;
+  bool whileAway = false;
   // Expires when the runtime that runs the hook is destroyed, so a fresh runtime gets it again.
   std::weak_ptr<int> installed;
 };
@@ -36,17 +37,20 @@ std::map<std::string, Hook>& hooks() {
 void install(const std::string& key, Hook& h) {
   auto token = std::make_shared<int>(0);
   h.installed = token;
-  rt().addFrameHook([token, key](std::int64_t now) {
-    auto it = hooks().find(key);
-    if (it != hooks().end() && it->second.fn) it->second.fn(now);
-  });
+  rt().addFrameHook(
+      [token, key](std::int64_t now) {
+        auto it = hooks().find(key);
+        if (it != hooks().end() && it->second.fn) it->second.fn(now);
+      },
+      h.whileAway);
 }
 
 }  // namespace
 
-void serviceFrameHook(const char* key, std::function<void(std::int64_t)> fn) {
+void serviceFrameHook(const char* key, std::function<void(std::int64_t)> fn, bool runsWhileAway) {
   Hook& h = hooks()[key];
   h.fn = std::move(fn);
+  h.whileAway = runsWhileAway;
   if (h.installed.expired()) install(key, h);
 }
 
@@ -176,13 +180,13 @@ void registerScriptLines() {
                  if (!err.empty()) return "alert: " + err;
                  return answerAlert(static_cast<int>(n));
                });
-  s.addCommand("suspend", "suspend   send the app to the background",
+  s.addCommand("suspend", "suspend   send the app to the background: game time stands still and no touch reaches it",
                [](const std::vector<std::string>& args, const std::string&) {
                  if (!args.empty()) return std::string("suspend: takes no arguments");
                  raiseSystemEvent(SystemEventType::ApplicationSuspend);
                  return std::string();
                });
-  s.addCommand("resume", "resume   bring the app back from the background",
+  s.addCommand("resume", "resume   bring the app back from the background: the game goes on where it stood",
                [](const std::vector<std::string>& args, const std::string&) {
                  if (!args.empty()) return std::string("resume: takes no arguments");
                  raiseSystemEvent(SystemEventType::ApplicationResume);

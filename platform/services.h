@@ -25,9 +25,10 @@ class Group;
 // Plumbing shared by the service modules; not for game code.
 namespace pv::detail {
 
-// Runs fn once per frame from the current runtime's frame hooks; installs itself again after the
-// runtime was replaced. Each module registers one hook under its own key.
-void serviceFrameHook(const char* key, std::function<void(std::int64_t nowMs)> fn);
+// Runs fn once per frame from the current runtime's frame hooks (runsWhileAway: also while the app
+// is away, see Runtime::passAway); installs itself again after the runtime was replaced. Each module
+// registers one hook under its own key, always with the same runsWhileAway.
+void serviceFrameHook(const char* key, std::function<void(std::int64_t nowMs)> fn, bool runsWhileAway = false);
 // Recomputes which chrome layer group takes the touches (alert, ad card) and whether the activity
 // indicator blocks them all. Modules call it when anything of theirs opens or closes.
 void refreshChromeTouches();

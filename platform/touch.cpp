@@ -85,6 +85,8 @@ void Stage::touch(TouchPhase phase, float x, float y, int id) {
     it = active_.end() - 1;
   }
 
+  it->x = x;
+  it->y = y;
   TouchEvent e;
   e.phase = phase;
   e.x = x;
@@ -140,6 +142,14 @@ void Stage::touch(TouchPhase phase, float x, float y, int id) {
     if (taken) break;
   }
   finish();
+}
+
+void Stage::cancelTouches() {
+  // Copy: each cancel changes the list.
+  std::vector<std::pair<int, std::pair<float, float>>> live;
+  for (const Active& a : active_)
+    if (a.live) live.push_back({a.id, {a.x, a.y}});
+  for (auto& [id, at] : live) touch(TouchPhase::Cancelled, at.first, at.second, id);
 }
 
 }  // namespace pv

@@ -58,12 +58,15 @@ class Stage {
   // A focused object that is removed gets nothing more of its touch (the rest is swallowed); focus
   // ends with the touch's Ended or Cancelled. Must not be called from inside a touch handler.
   void touch(TouchPhase phase, float x, float y, int id = 0);
+  // Ends every touch under way with Cancelled at its last point, as the system does when it takes
+  // the touches back (the app goes to the background). Must not be called from inside a touch handler.
+  void cancelTouches();
 
  private:
   Ref<Group> root_, scenes_, overlay_, chrome_;
   Group* modalRoot_ = nullptr;
   Group* topModal_ = nullptr;
-  struct Active { int id; float x0, y0; Ref<DisplayObject> focus; bool live; };
+  struct Active { int id; float x0, y0; Ref<DisplayObject> focus; bool live; float x = 0, y = 0; };
   std::vector<Active> active_;
 };
 

@@ -295,7 +295,8 @@ TEST_F(RuntimeTest, EachSuspendReplacesTheFreeSpinReminder) {
   EXPECT_EQ(pv::badge(), 0);
   pv::rt().advance(7000);
   pv::raiseSystemEvent(pv::SystemEventType::ApplicationSuspend);
-  std::int64_t suspendAt = pv::rt().clock.nowMs();
+  // Due on the wall clock, which the 5 s away above moved past game time.
+  std::int64_t suspendAt = pv::rt().clock.epochMs();
   frames(2);
   auto pending = pv::pendingNotifications();
   ASSERT_EQ(pending.size(), 1u);

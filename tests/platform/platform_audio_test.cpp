@@ -217,6 +217,39 @@ TEST_F(AudioTest, ADeviceOpenedInTheBackgroundTakesOverThePlayingMusic) {
   a.close();
 }
 
+// While the app is away the device holds every sound where it is: an effect and the music go on
+// at the return, and what the game paused itself stays paused.
+TEST_F(AudioTest, AwayHoldsTheDeviceAndKeepsTheGamesOwnPauses) {
+  pv::Audio& a = pv::rt().audio;
+  SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+  ASSERT_TRUE(a.open(false)) << "the dummy audio driver opens a device";
+  writeWav((dir / "track.wav").string(), 2000);
+  pv::SoundId track = a.loadStream("track.wav");
+  pv::SoundId tap = a.loadSound("sfx_tap.wav");  // 500 ms
+  int music = a.play(track, 1, -1);
+  int fx = a.play(tap);
+  int held = a.play(tap);
+  a.pause(held);
+  pv::rt().setAway(true);
+  // Longer than the effect: played on, it would be over.
+  ::usleep(900 * 1000);
+  pv::rt().passAway(900);
+  EXPECT_TRUE(a.isPlaying(fx));
+  EXPECT_TRUE(a.isPlaying(music));
+  EXPECT_TRUE(a.isPaused(held));
+  a.resume(held);  // the game may resume its own pause while away: it is still held
+  a.pause(held);
+  pv::rt().setAway(false);
+  EXPECT_TRUE(a.isPlaying(fx)) << "the effect goes on where it stood";
+  EXPECT_TRUE(a.isPlaying(music));
+  EXPECT_TRUE(a.isPaused(held)) << "the game's own pause is kept";
+  std::vector<std::string> ops;
+  for (const pv::AudioRecord& r : a.records())
+    if (r.channel == 0) ops.push_back(r.op);
+  EXPECT_EQ(ops, (std::vector<std::string>{"away", "back"}));
+  a.close();
+}
+
 TEST_F(AudioTest, AllChannelsBusyMeansNoChannel) {
   pv::Audio& a = pv::rt().audio;
   pv::SoundId tap = a.loadSound("sfx_tap.wav");

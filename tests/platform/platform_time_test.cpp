@@ -177,6 +177,40 @@ TEST_F(TimeTest, SameSeedSameNumbers) {
   }
 }
 
+// Away, the wall clock goes on and game time stands still: timers, transitions and frames wait,
+// posts wait (but the system's own), and a night away gives the next day's date at the return.
+TEST_F(TimeTest, AwayOnlyTheWallClockMoves) {
+  std::int64_t start = 0;
+  ASSERT_TRUE(pv::parseLocalDateTime("2027-01-03T23:59:00", start));
+  r().clock.setEpochStartMs(start);
+  std::vector<std::string> log;
+  r().timers.performWithDelay(100, [&] { log.push_back("timer"); });
+  auto obj = pv::newRect(0, 0, 10, 10, &r().stage.sceneLayer());
+  pv::Tween tw;
+  tw.x = 10;
+  tw.time = 200;
+  r().transitions.to(obj, tw);
+  r().advance(50);
+  const std::int64_t game = r().clock.nowMs(), frames = r().frameCount();
+  const float at = obj->x;
+  r().setAway(true);
+  r().post([&] { log.push_back("post"); });
+  r().postSystem([&] { log.push_back("system"); });
+  r().advance(120000);
+  r().frame();
+  EXPECT_EQ(log, std::vector<std::string>{"system"});
+  EXPECT_EQ(r().clock.nowMs(), game);
+  EXPECT_EQ(r().frameCount(), frames);
+  EXPECT_EQ(obj->x, at);
+  EXPECT_EQ(pv::localDate(r().clock).day, 4);
+  r().setAway(false);
+  r().advance(60);
+  EXPECT_EQ(log, (std::vector<std::string>{"system", "post", "timer"}));
+  EXPECT_LE(r().clock.nowMs(), game + 100) << "no catch-up for the time away";
+  r().advance(200);
+  EXPECT_FLOAT_EQ(obj->x, 10);
+}
+
 TEST(ClockTest, StartTimeIsReadAsLocalTime) {
   struct Case { const char* text; bool ok; };
   for (Case c : {Case{"2027-01-03T10:00:00", true}, Case{"2027-02-31T10:00:00", false},

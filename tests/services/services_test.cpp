@@ -8,8 +8,10 @@
 #include "platform/chrome.h"
 #include "platform/notifications.h"
 #include "platform/options.h"
+#include "platform/renderer.h"
 #include "platform/script.h"
 #include "platform/store.h"
+#include "platform/window_loop.h"
 
 namespace {
 
@@ -228,6 +230,78 @@ TEST_F(ServicesTest, WindowEventsDriveTheLifecycle) {
                                               "applicationExit"}));
 }
 
+// The window's loop, on real time of the test's own: minimised, it steps and draws nothing while a
+// minute passes (only the wall clock moves on); restored, it draws at once and goes on from where
+// it stood, with no catch-up for the minute away.
+TEST_F(ServicesTest, AMinimisedWindowSleepsAndGoesOnWhereItStood) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  pv::rt().headless = false;
+  std::vector<std::string> events;
+  pv::addSystemListener([&](const pv::SystemEvent& e) { events.push_back(pv::systemEventName(e.type)); });
+  SDL_Window* window = SDL_CreateWindow("test", 0, 0, 480, 320, 0);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* renderer = pv::createWindowRenderer(window);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  {
+    std::uint64_t ticks = 1000;
+    pv::WindowLoop loop(window, renderer, [&] { return ticks; });
+    int fired = 0;
+    pv::rt().timers.performWithDelay(500, [&] { ++fired; });
+    auto run = [&](int ms) {
+      for (int t = 0; t < ms; t += 10) {
+        ticks += 10;
+        ASSERT_TRUE(loop.turn(0));
+      }
+    };
+    auto windowEvent = [](Uint8 what) {
+      SDL_Event ev{};
+      ev.type = SDL_WINDOWEVENT;
+      ev.window.event = what;
+      SDL_PushEvent(&ev);
+    };
+    run(300);
+    EXPECT_GE(pv::rt().frameCount(), 8);
+    const std::int64_t frames = pv::rt().frameCount(), game = pv::rt().clock.nowMs(),
+                       wall = pv::rt().clock.epochMs(), drawn = loop.framesDrawn();
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    run(60000);
+    EXPECT_EQ(pv::rt().frameCount(), frames);
+    EXPECT_EQ(pv::rt().clock.nowMs(), game);
+    EXPECT_EQ(loop.framesDrawn(), drawn) << "nothing drawn while away";
+    EXPECT_GE(pv::rt().clock.epochMs(), wall + 59990);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"applicationStart", "applicationSuspend"}));
+
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    ticks += 10;
+    ASSERT_TRUE(loop.turn(0));
+    EXPECT_EQ(loop.framesDrawn(), drawn + 1) << "drawn at once on the return";
+    EXPECT_LE(pv::rt().frameCount(), frames + 1) << "the minute away is not caught up";
+    EXPECT_EQ(events.back(), "applicationResume");
+    EXPECT_GE(pv::rt().clock.epochMs(), wall + 60000);
+    run(300);
+    EXPECT_EQ(fired, 1);
+    EXPECT_NEAR(static_cast<double>(pv::rt().clock.nowMs() - game), 310, 40);
+
+    // Hidden is away too, shown is back; a closed window ends the loop.
+    windowEvent(SDL_WINDOWEVENT_HIDDEN);
+    run(1000);
+    EXPECT_EQ(events.back(), "applicationSuspend");
+    const std::int64_t hiddenAt = pv::rt().clock.nowMs();
+    windowEvent(SDL_WINDOWEVENT_SHOWN);
+    run(100);
+    EXPECT_EQ(events.back(), "applicationResume");
+    EXPECT_NEAR(static_cast<double>(pv::rt().clock.nowMs() - hiddenAt), 100, 40);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(loop.turn(0));
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
 TEST_F(ServicesTest, NotificationsArriveWhenDueOrAtResume) {
   std::vector<std::string> got;
   pv::addNotificationListener([&](const pv::NotificationEvent& e) { got.push_back(e.type + ":" + e.alert); });
@@ -246,7 +320,7 @@ TEST_F(ServicesTest, NotificationsArriveWhenDueOrAtResume) {
   pv::raiseSystemEvent(pv::SystemEventType::ApplicationSuspend);
   pv::scheduleNotification({10, "You've earned a FREE SPIN in Pantovia! Redeem it now?", 1, "alarm.caf"});
   ASSERT_EQ(pv::pendingNotifications().size(), 1u);
-  EXPECT_EQ(pv::pendingNotifications()[0].dueMs, pv::rt().clock.nowMs() + 10000);
+  EXPECT_EQ(pv::pendingNotifications()[0].dueMs, pv::rt().clock.epochMs() + 10000);
   pv::rt().advance(10100);
   EXPECT_EQ(pv::badge(), 1);
   EXPECT_EQ(got.size(), 1u);

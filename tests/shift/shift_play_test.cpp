@@ -125,6 +125,48 @@ TEST(ShiftPlay, BackButtonLeavesWithoutSavingTheShift) {
   }
 }
 
+// An app in the background does not play on: a shift sent away with a patty on the grill and
+// customers waiting, for longer than any patience or cooking time, goes on at its return exactly as
+// if it had never been away. Nobody is lost, nothing burns, and the shift books what the same play
+// without the time away books.
+TEST(ShiftPlay, AShiftAwayStandsStillAndGoesOnAtItsReturn) {
+  auto bot = [](bool away) {
+    Script s;
+    s.wait(4000);
+    for (int c = 0; c < 16; ++c) {
+      s.tap(kBreadLeft).tap(kMeatLeft).tap(kTap[1]).wait(2600);
+      // Away mid-cook, at the second round (customers at the counter) and again at the last.
+      if (away && (c == 1 || c == 15)) s.line("suspend").wait(600000).line("resume");
+      s.wait(2600);
+      s.drag(kGrill1, kBurgerPlate1).offer(kBurgerPlate1).drag(kGrill1, kTrash);
+      s.offer(kCup[1]);
+    }
+    return s.wait(30000);
+  };
+  json records[2];
+  std::vector<std::string> shiftLines[2];
+  for (int away = 0; away < 2; ++away) {
+    SCOPED_TRACE(away ? "away" : "never away");
+    const std::string dir = freshDir(away ? "away" : "here");
+    seedProfile(dir, Profile{});
+    RunResult r = play(dir, bot(away), 1, 3);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.count("ISORDERCORRECT"), 5);
+    EXPECT_EQ(r.count("checkEndLevel"), 1);
+    records[away] = burgerRecord(dumpSave(dir));
+    EXPECT_EQ(num(records[away], "totalLostCust"), 0);
+    EXPECT_EQ(num(records[away], "totalHappyCust"), 5);
+    // What the shift printed, without the lifecycle's own lines (game network, notifications).
+    for (const std::string& l : r.lines)
+      if (l.find("customer") != std::string::npos || l.find("TIME") != std::string::npos ||
+          l.find("ORDER") != std::string::npos || l.find("star") != std::string::npos)
+        shiftLines[away].push_back(l);
+  }
+  EXPECT_EQ(records[1], records[0]);
+  EXPECT_EQ(shiftLines[1], shiftLines[0]);
+  EXPECT_FALSE(shiftLines[0].empty());
+}
+
 TEST(ShiftPlay, CompletedOrdersRaiseThePlayerLevelOnce) {
   const std::string dir = freshDir("save");
   Profile p;
