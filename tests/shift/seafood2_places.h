@@ -11,9 +11,9 @@ namespace shifttest::seafood2 {
 constexpr Point kCooker{115, 285}, kRiceScoop{120, 208};
 // Plate stack (66 x 80 standing at x 220).
 constexpr Point kPlates{220, 285};
-// Plate slots: 1 and 2 in front at y 195, 3 and 4 behind at y 173 (68 x 42 trays at 0.9 and 0.85).
-// Each point lies on its own slot's tray only: a press there takes that slot's dish, a drop of rice
-// or fish lands there.
+// Plate slots: 1 and 2 in front at y 195, 3 and 4 behind at y 173 (68 x 32 plate pictures at 0.9
+// and 0.85). Each point lies in its own slot's plate window only: a press there takes that slot's
+// dish, a drop of rice or fish lands there.
 constexpr Point kSlot[4] = {{198, 205}, {282, 205}, {200, 163}, {278, 163}};
 // Where the sauce bottle is held to pour on each slot: its spout lies 10 left of and 20 below it.
 constexpr Point kSauceOn[4] = {{208, 185}, {292, 185}, {210, 150}, {288, 150}};

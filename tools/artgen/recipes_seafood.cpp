@@ -155,13 +155,23 @@ void salmonDish(cairo_t* cr, double w, double h, bool salmon, bool rice, bool sa
   }
 }
 
-// A frying pan: a dark round pan with a steel rim, and its handle (to the right for the pans at
-// the counter's right edge, two short ears for the others).
-void fryingPan(cairo_t* cr, double w, double h, double bowlCx, double rx, double ry, bool longHandle) {
+// A frying pan: a dark round pan with a steel rim, seen from above the front, and its handle: two
+// short ears for the pans in the middle of the counter; for the pans at its right edge a wooden
+// handle on a steel collar, rising a little to the back, `handle` long from the rim.
+void fryingPan(cairo_t* cr, double h, double bowlCx, double rx, double ry, double handle) {
   const double cy = h / 2 - 2;
-  if (longHandle) {
-    roundedRectPath(cr, bowlCx + rx - 4, cy - 4, w - (bowlCx + rx - 4) - 1, 8, 4);
+  if (handle > 0) {
+    cairo_save(cr);
+    cairo_translate(cr, bowlCx + rx - 4, cy + 1);
+    cairo_rotate(cr, -0.28);
+    roundedRectPath(cr, 0, -3.5, 9, 7, 2);
+    fillShape(cr, kSteel, 1.4);
+    roundedRectPath(cr, 7, -4.5, handle - 3, 9, 4.5);
     fillShape(cr, kDarkWood, 1.6);
+    ellipsePath(cr, handle, 0, 1.6, 1.6);
+    setColor(cr, outline);
+    cairo_fill(cr);
+    cairo_restore(cr);
   } else {
     for (int side = -1; side <= 1; side += 2) {
       roundedRectPath(cr, bowlCx + side * (rx + 2) - 5, cy - 3, 10, 6, 3);
@@ -434,16 +444,17 @@ ARTGEN_RECIPES {
                cairo_fill(cr);
              }});
 
-  // Frying pans: 1 and 3 with two ears, centred; 2 and 4 with a long handle, their pan 20 and 15
-  // left of the picture's centre, the handle running off the counter's right edge.
+  // Frying pans: 1 and 3 with two ears, centred; 2 and 4 with a handle, their pan 20 and 15 left of
+  // the picture's centre (where their salmon lies). The handles are short enough that pan 2's ends at
+  // x 519, inside the widest screen the kitchen is laid out for (568 wide, its right edge at 524).
   addRecipe({"art/seafood_fryingpan1.png", 82, 48, "seafood",
-             [](cairo_t* cr, double w, double h) { fryingPan(cr, w, h, w / 2, 32, 17, false); }});
+             [](cairo_t* cr, double w, double h) { fryingPan(cr, h, w / 2, 32, 17, 0); }});
   addRecipe({"art/seafood_fryingpan2.png", 104, 48, "seafood",
-             [](cairo_t* cr, double w, double h) { fryingPan(cr, w, h, w / 2 - 20, 32, 17, true); }});
+             [](cairo_t* cr, double w, double h) { fryingPan(cr, h, w / 2 - 20, 32, 17, 21); }});
   addRecipe({"art/seafood_fryingpan3.png", 76, 44, "seafood",
-             [](cairo_t* cr, double w, double h) { fryingPan(cr, w, h, w / 2, 30, 15, false); }});
+             [](cairo_t* cr, double w, double h) { fryingPan(cr, h, w / 2, 30, 15, 0); }});
   addRecipe({"art/seafood_fryingpan4.png", 96, 44, "seafood",
-             [](cairo_t* cr, double w, double h) { fryingPan(cr, w, h, w / 2 - 15, 30, 15, true); }});
+             [](cairo_t* cr, double w, double h) { fryingPan(cr, h, w / 2 - 15, 30, 15, 21); }});
   const struct {
     const char* name;
     Salmon state;
@@ -505,15 +516,23 @@ ARTGEN_RECIPES {
   addRecipe({"art/seafood_cursor_rice.png", 56, 72, "seafood",
              [](cairo_t* cr, double w, double h) { ricePaddle(cr, w, h); }});
 
-  // Salad: a bamboo tray of salad, and the portion the player carries.
+  // Salad: a low bamboo tray of salad, and the portion the player carries. The tray keeps to the
+  // upper 27 of its picture, so it ends above pan 3's rim below it and left of the third cash payment.
   addRecipe({"art/seafood_saladtray.png", 70, 36, "seafood", [](cairo_t* cr, double w, double h) {
-               shadow(cr, w / 2, h - 3, w * 0.45, 3);
-               roundedRectPath(cr, 2, 6, w - 4, h - 10, 7);
-               fillShape(cr, {0.86, 0.74, 0.45}, 2);
+               (void)h;
+               const Rgb bamboo{0.86, 0.74, 0.45};
+               const double x = 5, y = 3, tw = w - 10, th = 21;
+               shadow(cr, w / 2, y + th + 0.5, tw * 0.48, 2);
+               roundedRectPath(cr, x, y, tw, th, 6);
+               fillShape(cr, bamboo, 2);
                for (int i = 1; i < 6; ++i)
-                 strokeLine(cr, i * w / 6, 8, i * w / 6, h - 6, 1, darker({0.86, 0.74, 0.45}, 0.2));
-               saladPile(cr, w * 0.30, h * 0.48, 26, 16);
-               saladPile(cr, w * 0.68, h * 0.50, 26, 16);
+                 strokeLine(cr, x + i * tw / 6, y + 2, x + i * tw / 6, y + th - 7, 1, darker(bamboo, 0.2));
+               // The front edge carries the label.
+               roundedRectPath(cr, x + 1, y + th - 7, tw - 2, 6, 3);
+               fillShape(cr, darker(bamboo, 0.25), 1.2, false);
+               saladPile(cr, w * 0.33, y + 7, 24, 14);
+               saladPile(cr, w * 0.67, y + 8, 24, 14);
+               signText(cr, "SALAD", w / 2, y + th - 4, 6, 1.6);
              }});
   addRecipe({"art/seafood_salad.png", 44, 30, "seafood",
              [](cairo_t* cr, double w, double h) { saladPile(cr, w / 2, h / 2, w - 6, h - 6); }});

@@ -34,10 +34,14 @@ const Rgb kPine{0.93, 0.78, 0.55};
 const Rgb kDarkWood{0.50, 0.30, 0.16};
 const Rgb kIndigo{0.16, 0.24, 0.46};
 const Rgb kBamboo{0.86, 0.80, 0.52};
+const Rgb kBinding{0.28, 0.42, 0.20};
 const Rgb kSteel{0.80, 0.82, 0.86};
 const Rgb kIce{0.82, 0.93, 0.99};
 const Rgb kWater{0.40, 0.72, 0.98};
 const Rgb kSoda{0.98, 0.46, 0.12};
+
+// The rice plate picture, and the tray in it (inset from its sides, from kTrayTop down).
+constexpr double kDishW = 68, kDishH = 32, kTrayInset = 2, kTrayTop = 14, kTrayH = 17.5;
 
 // ---------------------------------------------------------------- food
 
@@ -89,50 +93,96 @@ void sauceDrizzle(cairo_t* cr, double x0, double x1, double y, double amp) {
   auto path = [&] {
     cairo_new_path(cr);
     cairo_move_to(cr, x0, y);
-    const int n = 7;
+    const int n = 5;
     for (int i = 1; i <= n; ++i) cairo_line_to(cr, x0 + (x1 - x0) * i / n, y + ((i % 2) ? -amp : amp));
   };
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   path();
   setColor(cr, outline);
-  cairo_set_line_width(cr, 4.2);
+  cairo_set_line_width(cr, 3.4);
   cairo_stroke(cr);
   path();
   setColor(cr, kSauce);
-  cairo_set_line_width(cr, 2.6);
+  cairo_set_line_width(cr, 2.0);
   cairo_stroke(cr);
   path();
   setColor(cr, lighter(kSauce, 0.45), 0.8);
-  cairo_set_line_width(cr, 0.8);
+  cairo_set_line_width(cr, 0.6);
   cairo_stroke(cr);
 }
 
-// The serving tray every rice dish sits on: black lacquer with a red inner rim, seen from above the
-// front.
+// The serving tray every rice dish sits on, seen from above the front: a red lacquer frame round a
+// black floor, its front face a darker band. (x, y, w, h): the tray's outer box.
 void riceTray(cairo_t* cr, double x, double y, double w, double h) {
-  shadow(cr, x + w / 2, y + h + 1, w * 0.48, 2.5, 0.2);
-  roundedRectPath(cr, x, y, w, h, 6);
-  fillShape(cr, kLacquer, 1.8);
-  roundedRectPath(cr, x + 3.5, y + 3, w - 7, h - 8, 4);
-  setColor(cr, kLacquerRim);
-  cairo_set_line_width(cr, 1.4);
-  cairo_stroke(cr);
-  // The front lip.
-  cairo_rectangle(cr, x + 5, y + h - 4.5, w - 10, 1.5);
-  setColor(cr, darker(kLacquer, 0.5));
+  shadow(cr, x + w / 2, y + h, w * 0.48, 1.8, 0.2);
+  roundedRectPath(cr, x, y, w, h, 5);
+  fillShape(cr, kLacquerRim, 1.6);
+  // The front face.
+  cairo_save(cr);
+  roundedRectPath(cr, x, y, w, h, 5);
+  cairo_clip(cr);
+  cairo_rectangle(cr, x, y + h - 4.5, w, 4.5);
+  setColor(cr, darker(kLacquerRim, 0.35));
   cairo_fill(cr);
+  cairo_restore(cr);
+  roundedRectPath(cr, x, y, w, h, 5);
+  setColor(cr, outline);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  strokeLine(cr, x + 3, y + h - 4.5, x + w - 3, y + h - 4.5, 1.0, outline);
+  // The black floor, with a gleam along its back edge.
+  roundedRectPath(cr, x + 3.5, y + 2.5, w - 7, h - 9, 3);
+  fillShape(cr, kLacquer, 1.0, false);
+  strokeLine(cr, x + 7, y + 4.2, x + w * 0.45, y + 4.2, 1.0, {0.42, 0.36, 0.36});
 }
 
-// One rice plate at its natural size (68 x 42): tray, then rice, then the toppings in their places.
+// One piece of sushi rice lying on the tray, centred at (cx, cy), with a few grains.
+void riceBlock(cairo_t* cr, double cx, double cy, double w, double h) {
+  roundedRectPath(cr, cx - w / 2, cy - h / 2, w, h, h * 0.45);
+  fillShape(cr, kRice, 1.2);
+  for (int i = 0; i < 3; ++i) {
+    ellipsePath(cr, cx - w * 0.25 + i * w * 0.25, cy + (i % 2 ? 1.2 : -0.8), 1.1, 0.6);
+    setColor(cr, {0.80, 0.80, 0.76});
+    cairo_fill(cr);
+  }
+}
+
+// A slice of fish draped over a piece of rice: tuna plain and deep red, salmon orange with its white
+// fat lines.
+void fishTopping(cairo_t* cr, double cx, double cy, double w, double h, const Rgb& c, bool stripes) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - w / 2, cy + h * 0.2);
+  cairo_curve_to(cr, cx - w / 2, cy - h * 0.55, cx + w * 0.1, cy - h * 0.6, cx + w / 2, cy - h * 0.35);
+  cairo_curve_to(cr, cx + w * 0.55, cy + h * 0.1, cx + w * 0.45, cy + h * 0.5, cx + w * 0.2, cy + h * 0.5);
+  cairo_curve_to(cr, cx - w * 0.1, cy + h * 0.5, cx - w / 2, cy + h * 0.55, cx - w / 2, cy + h * 0.2);
+  cairo_close_path(cr);
+  fillShape(cr, c, 1.2);
+  if (stripes) {
+    for (int i = -1; i <= 1; ++i)
+      strokeLine(cr, cx + i * w * 0.27 - 1.2, cy - h * 0.3, cx + i * w * 0.27 + 1.2, cy + h * 0.3, 0.9,
+                 lighter(c, 0.7));
+  } else {
+    strokeLine(cr, cx - w * 0.3, cy - h * 0.15, cx + w * 0.2, cy - h * 0.25, 0.9, lighter(c, 0.4));
+  }
+}
+
+// One rice plate at its natural size (kDishW x kDishH). The picture is its plate place's drop window,
+// so it is kept low: the windows of a back place and the front place before it then overlap only a
+// little. The tray lies from kTrayTop down, so a plate on a back place stays below the cash left on
+// the counter and clear of the plate in front of it. The rice is two large pieces; tuna covers the
+// left one, salmon the right one, and the sauce runs across both, so the seven plates tell apart at
+// a glance, also in a balloon.
 void riceDish(cairo_t* cr, double w, double h, bool rice, bool tuna, bool salmon, bool sauce) {
-  riceTray(cr, 2, h - 28, w - 4, 24);
+  (void)h;
+  riceTray(cr, kTrayInset, kTrayTop, w - 2 * kTrayInset, kTrayH);
   if (!rice) return;
-  const double cx = w / 2, cy = h - 18;
-  riceMound(cr, cx, cy, 23, 13);
-  if (tuna) tunaPair(cr, cx - 11, cy - 7, 1.2);
-  if (salmon) salmonPair(cr, cx + 11, cy - 7, 1.2);
-  if (sauce) sauceDrizzle(cr, cx - 18, cx + 18, tuna || salmon ? cy - 15 : cy - 8, 3.5);
+  const double xs[2] = {w / 2 - 14.5, w / 2 + 14.5}, cy = kTrayTop + 8.5;
+  for (const double x : xs) riceBlock(cr, x, cy, 26, 11);
+  if (tuna) fishTopping(cr, xs[0], cy - 3.4, 27.5, 9, kTuna, false);
+  if (salmon) fishTopping(cr, xs[1], cy - 3.4, 27.5, 9, kSalmon, true);
+  if (sauce)
+    for (const double x : xs) sauceDrizzle(cr, x - 10, x + 10, cy - 3.8, 1.5);
 }
 
 // ---------------------------------------------------------------- devices
@@ -453,27 +503,72 @@ ARTGEN_RECIPES {
                cairo_fill(cr);
              }});
 
-  // Bamboo mats under the four plate places (back pair above, front pair below).
+  // The bamboo mat under the four plate places, cut to fit them, with each place marked by the
+  // footprint of its tray, so the counter shows where the trays go before there is one. The picture
+  // is centred 126 above the bottom edge while the places lie higher, so the mat fills its upper
+  // part; the places lie 42 and 40 left, 42 and 38 right of its middle, 1 below and 21 above its
+  // centre, their plates at 0.9 in front and 0.85 behind.
   addRecipe({"art/seafood2_mats.png", 190, 84, "seafood2", [](cairo_t* cr, double w, double h) {
-               roundedRectPath(cr, 2, 2, w - 4, h - 4, 6);
+               const double cx = w / 2, cy = h / 2, x0 = 12, y0 = 13, mw = w - 24, mh = 51;
+               shadow(cr, cx, y0 + mh, mw * 0.5, 2, 0.18);
+               roundedRectPath(cr, x0, y0, mw, mh, 4);
                fillShape(cr, kBamboo, 1.8, false);
                cairo_save(cr);
-               roundedRectPath(cr, 2, 2, w - 4, h - 4, 6);
+               roundedRectPath(cr, x0, y0, mw, mh, 4);
                cairo_clip(cr);
-               for (double y = 7; y < h; y += 6) strokeLine(cr, 0, y, w, y, 1.1, darker(kBamboo, 0.22));
-               for (const double x : {14.0, w / 2, w - 14}) strokeLine(cr, x, 0, x, h, 2, {0.28, 0.42, 0.20});
+               // Slats across, each with a light edge, and the three green bindings.
+               for (double y = y0 + 3.5; y < y0 + mh; y += 3.5) {
+                 strokeLine(cr, x0, y, x0 + mw, y, 1.0, darker(kBamboo, 0.22));
+                 strokeLine(cr, x0, y + 1.1, x0 + mw, y + 1.1, 0.6, lighter(kBamboo, 0.5));
+               }
+               for (const double bx : {x0 + 6, cx, x0 + mw - 6}) strokeLine(cr, bx, y0, bx, y0 + mh, 2, kBinding);
+               // The four places, back pair first: a darker footprint with a dashed edge.
+               const struct {
+                 double dx, dy, s;
+               } kPlaces[] = {{-40, -21, 0.85}, {38, -21, 0.85}, {-42, 1, 0.9}, {42, 1, 0.9}};
+               for (const auto& p : kPlaces) {
+                 const double trayW = kDishW - 2 * kTrayInset, trayDy = kTrayTop + kTrayH / 2 - kDishH / 2;
+                 const double pw = trayW * p.s + 3, ph = kTrayH * p.s + 3;
+                 const double px = cx + p.dx - pw / 2, py = cy + p.dy + trayDy * p.s - ph / 2;
+                 roundedRectPath(cr, px, py, pw, ph, 4);
+                 setColor(cr, darker(kBamboo, 0.3), 0.55);
+                 cairo_fill(cr);
+                 roundedRectPath(cr, px, py, pw, ph, 4);
+                 const double dash[] = {3, 2};
+                 cairo_set_dash(cr, dash, 2, 0);
+                 setColor(cr, kBinding);
+                 cairo_set_line_width(cr, 1.2);
+                 cairo_stroke(cr);
+                 cairo_set_dash(cr, nullptr, 0, 0);
+               }
                cairo_restore(cr);
+               roundedRectPath(cr, x0, y0, mw, mh, 4);
+               setColor(cr, darker(kBamboo, 0.45));
+               cairo_set_line_width(cr, 1.8);
+               cairo_stroke(cr);
              }});
 
-  // The stack of trays the plates are taken from.
+  // The stack of trays the plates are taken from: empty trays like those on the mats, the top one
+  // seen from above, on a low wooden stand, with the sign above.
   addRecipe({"art/seafood2_ricetrays.png", 66, 80, "seafood2", [](cairo_t* cr, double w, double h) {
                shadow(cr, w / 2, h - 3, w * 0.46, 3);
-               for (int i = 0; i < 6; ++i) {
-                 const double y = h - 16 - i * 9;
-                 roundedRectPath(cr, 3, y, w - 6, 12, 4);
-                 fillShape(cr, kLacquer, 1.6);
-                 strokeLine(cr, 8, y + 3, w - 8, y + 3, 1.1, kLacquerRim);
+               // The stand.
+               roundedRectPath(cr, 5, h - 14, w - 10, 10, 3);
+               fillShape(cr, kDarkWood, 1.8);
+               for (const double fx : {9.0, w - 15}) {
+                 roundedRectPath(cr, fx, h - 6, 6, 4, 1.5);
+                 fillShape(cr, darker(kDarkWood, 0.3), 1.2, false);
                }
+               // The trays' front faces, bottom up, each a little out of line.
+               const double jitter[5] = {0, 1.2, -0.8, 0.6, -0.4};
+               for (int i = 0; i < 5; ++i) {
+                 const double y = h - 21 - i * 6.5, x = 4 + jitter[i];
+                 roundedRectPath(cr, x, y, w - 8, 7, 2.5);
+                 fillShape(cr, kLacquerRim, 1.4);
+                 strokeLine(cr, x + 4, y + 5, x + w - 12, y + 5, 1.0, darker(kLacquerRim, 0.35));
+               }
+               // The top tray, seen from above.
+               riceTray(cr, 3.5, h - 56, w - 7, 22);
                signText(cr, "PLATES", w / 2, 12, 8, 2.0);
              }});
 
@@ -488,7 +583,8 @@ ARTGEN_RECIPES {
                  {"everything", true, true, true, true}};
   for (const auto& d : kDishes) {
     const bool r = d.rice, t = d.tuna, s = d.salmon, g = d.sauce;
-    addRecipe({std::string("art/seafood2_dish_") + d.stem + ".png", 68, 42, "seafood2",
+    addRecipe({std::string("art/seafood2_dish_") + d.stem + ".png", static_cast<int>(kDishW), static_cast<int>(kDishH),
+               "seafood2",
                [r, t, s, g](cairo_t* cr, double w, double h) { riceDish(cr, w, h, r, t, s, g); }});
   }
 
@@ -536,13 +632,14 @@ ARTGEN_RECIPES {
   addRecipe({"art/seafood2_cursor_salmon.png", 44, 28, "seafood2",
              [](cairo_t* cr, double w, double h) { salmonPair(cr, w / 2, h / 2, 1.6); }});
 
-  // The sauce bottle on the counter, and carried: tipped so its spout lies 10 left of and 20 below
-  // the centre, where the sauce falls.
+  // The sauce bottle on the counter, and carried: tipped so its nozzle points to the lower left,
+  // where the sauce falls (10 left of and 20 below the centre). Both pictures end below the third
+  // cash payment, also the carried one, which lies hidden over the bottle and takes the press there.
   addRecipe({"art/seafood2_ingredient_sauce.png", 26, 44, "seafood2",
-             [](cairo_t* cr, double w, double h) { sauceBottle(cr, w, h, 22, 42, 0); }});
-  addRecipe({"art/seafood2_cursor_sauce.png", 34, 48, "seafood2", [](cairo_t* cr, double w, double h) {
-               sauceBottle(cr, w, h, 20, 40, M_PI - 0.45);
-               ellipsePath(cr, w / 2 - 10, h / 2 + 21, 2, 2.5);
+             [](cairo_t* cr, double w, double h) { sauceBottle(cr, w, h, 22, 36, 0); }});
+  addRecipe({"art/seafood2_cursor_sauce.png", 34, 38, "seafood2", [](cairo_t* cr, double w, double h) {
+               sauceBottle(cr, w, h, 18, 32, M_PI + 0.5);
+               ellipsePath(cr, w / 2 - 10, h / 2 + 16.5, 1.8, 2.2);
                fillShape(cr, kSauce, 1.0, false);
              }});
 
