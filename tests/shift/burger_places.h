@@ -20,7 +20,8 @@ constexpr Point kTap[3] = {{30, 135}, {70, 135}, {110, 135}};
 constexpr Point kCup[3] = {{36, 194}, {72, 193}, {111, 193}};
 constexpr Point kFryer{110, 290}, kFries1{158, 188}, kFries2{150, 208};
 constexpr Point kKetchup{340, 173}, kLettuce{387, 183}, kTomato{430, 183};
-constexpr Point kGarnishLeft{380, 199}, kGarnishRight{420, 199};
+// The garnish tray (centre 405, 183; 92 x 24) beside the pieces that lie over it.
+constexpr Point kGarnishLeft{365, 183}, kGarnishRight{447, 183};
 constexpr Point kTrash{40, 290};
 // Serving zones of positions 1-3 and their cash payments.
 constexpr Point kZone[3] = {{75, 80}, {240, 80}, {410, 80}};

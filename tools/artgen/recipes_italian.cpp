@@ -450,6 +450,74 @@ void ladle(cairo_t *cr, double hx, double hy, double bx, double by, double r, co
   fillShape(cr, sauce, 1.0, false);
 }
 
+// The marble worktop between `top` and `bottom`: a warm white slab with a few soft clouds and a
+// few long, thin grey veins that run across it at a slant, each in a faint wider halo.
+void marbleTop(cairo_t *cr, double w, double top, double bottom) {
+  cairo_rectangle(cr, 0, top, w, bottom - top);
+  setColor(cr, {0.95, 0.94, 0.91});
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_rectangle(cr, 0, top, w, bottom - top);
+  cairo_clip(cr);
+  const double clouds[5][4] = {
+      {60, 60, 70, 18}, {200, 85, 90, 16}, {330, 50, 80, 20}, {440, 90, 70, 16}, {130, 40, 50, 12}};
+  for (const auto &c : clouds) {
+    cairo_save(cr);
+    cairo_translate(cr, c[0], c[1]);
+    cairo_scale(cr, c[2], c[3]);
+    cairo_pattern_t *g = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.84, 0.83, 0.81, 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.84, 0.83, 0.81, 0);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    cairo_restore(cr);
+  }
+  struct Vein {
+    double x0, y0, c1x, c1y, c2x, c2y, x1, y1;
+  };
+  const Vein veins[] = {{-10, 40, 60, 50, 90, 95, 170, 118},  {120, 26, 190, 45, 240, 60, 330, 118},
+                        {300, 24, 360, 40, 400, 80, 490, 96},  {30, 118, 60, 90, 90, 80, 130, 74},
+                        {250, 84, 290, 76, 320, 60, 350, 58},  {400, 60, 420, 70, 450, 74, 490, 72}};
+  for (int pass = 0; pass < 2; ++pass)
+    for (const Vein &v : veins) {
+      cairo_new_path(cr);
+      cairo_move_to(cr, v.x0, v.y0);
+      cairo_curve_to(cr, v.c1x, v.c1y, v.c2x, v.c2y, v.x1, v.y1);
+      if (pass == 0)
+        setColor(cr, {0.70, 0.70, 0.72}, 0.12);
+      else
+        setColor(cr, {0.62, 0.62, 0.66}, 0.45);
+      cairo_set_line_width(cr, pass == 0 ? 4.0 : 0.9);
+      cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+      cairo_stroke(cr);
+    }
+  cairo_restore(cr);
+}
+
+// The woven straw mat a spaghetti plate stands on, a little larger than the plate so its rim shows
+// round the plate.
+void pastaMat(cairo_t *cr, double cx, double cy) {
+  const Rgb straw{0.90, 0.76, 0.48};
+  shadow(cr, cx, cy + 2, 29, 13, 0.15);
+  ellipsePath(cr, cx, cy, 30, 14);
+  fillShape(cr, straw, 1.6, false);
+  const double dash[] = {2.2, 1.6};
+  cairo_set_dash(cr, dash, 2, 0);
+  for (int i = 0; i < 3; ++i) {
+    ellipsePath(cr, cx, cy, 27 - i * 6, 12 - i * 3);
+    setColor(cr, darker(straw, 0.25));
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+  }
+  cairo_set_dash(cr, nullptr, 0, 0);
+  ellipsePath(cr, cx, cy, 28.6, 12.9);
+  setColor(cr, kItalyGreen);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
 ARTGEN_RECIPES {
   // Background: a trattoria's warm plaster wall with arched windows, a tiled band and a terracotta
   // floor, a little larger than the content area so screens of other proportions see no edge.
@@ -582,24 +650,11 @@ ARTGEN_RECIPES {
   // The counter front: a green ledge where money is left, a light marble worktop with the marks of
   // the two pasta plates and the two pizza boards, and a wooden front below.
   addRecipe({"art/italian_serving_bar.png", 480, 180, "italian", [](cairo_t *cr, double w, double h) {
-               cairo_rectangle(cr, 0, 22, w, h - 22);
-               setColor(cr, {0.93, 0.92, 0.89});
-               cairo_fill(cr);
-               for (int i = 0; i < 7; ++i) {
-                 cairo_new_path(cr);
-                 cairo_move_to(cr, i * 80 - 10, 40 + (i % 3) * 18);
-                 cairo_curve_to(cr, i * 80 + 20, 60, i * 80 + 40, 30, i * 80 + 70, 70 + (i % 2) * 20);
-                 setColor(cr, {0.80, 0.80, 0.80}, 0.6);
-                 cairo_set_line_width(cr, 1.2);
-                 cairo_stroke(cr);
-               }
-               // Where plates and boards go (content places less the bar's top at y 140).
+               marbleTop(cr, w, 22, 112);
+               // Where plates and boards go (content places less the bar's top at y 140): a straw
+               // mat under each spaghetti plate, a wooden board under each pizza.
                const double plates[2][2] = {{174, 51}, {168, 73}};
-               for (const auto &p : plates) {
-                 ellipsePath(cr, p[0], p[1] + 2, 26, 11);
-                 setColor(cr, {0.78, 0.78, 0.80}, 0.7);
-                 cairo_fill(cr);
-               }
+               for (const auto &p : plates) pastaMat(cr, p[0], p[1] + 2.5);
                const double boards[2][2] = {{254, 52}, {258, 74}};
                for (const auto &b : boards) {
                  strokeLine(cr, b[0] + 26, b[1], b[0] + 40, b[1] - 2, 5, darker(kWood, 0.25));
@@ -610,7 +665,16 @@ ARTGEN_RECIPES {
                setColor(cr, kWood);
                cairo_fill(cr);
                for (int i = 0; i < 12; ++i) strokeLine(cr, i * 40 + 20, 118, i * 40 + 20, h, 1.5, darker(kWood, 0.18));
-               roundedRectPath(cr, -4, 0, w + 8, 24, 6);
+               // The worktop's rounded front edge over the wooden front.
+               cairo_rectangle(cr, 0, 108, w, 5);
+               setColor(cr, {0.88, 0.87, 0.84});
+               cairo_fill(cr);
+               strokeLine(cr, 0, 108.5, w, 108.5, 1.0, white);
+               cairo_rectangle(cr, 0, 113, w, 4);
+               setColor(cr, black, 0.18);
+               cairo_fill(cr);
+               // The ledge's corners lie beyond the picture's edges, so copies side by side meet cleanly.
+               roundedRectPath(cr, -10, 0, w + 20, 24, 6);
                fillShape(cr, kItalyGreen, 2.2);
                cairo_rectangle(cr, 0, 24, w, 5);
                setColor(cr, darker(kItalyGreen, 0.3));
