@@ -38,7 +38,8 @@ ScriptRunner& scriptRunner();
 
 // Writes a PNG of the current frame at the screen's pixel size (960 x 640 unless --screen-size or a
 // `resize` line set another) with the software renderer.
-// False on any failure (the reason in *why when given; a half-written file is removed).
+// The PNG is written beside PATH and renamed over it once whole, so a failure leaves what stood at
+// PATH untouched. False on any failure (the reason in *why when given).
 bool screenshot(const std::string& path, std::string* why = nullptr);
 // Frees what screenshots keep between calls (their renderer and decoded pictures); the runtime
 // does so when it goes.
