@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +35,8 @@ constexpr const char* kFileName = "settings.json";
 constexpr const char* kTempInfix = ".tmp-";
 // Damaged saves kept aside: "settings.json.bad", then ".bad.2" and on; never one written over.
 constexpr int kMaxKeptAside = 1000;
+// Far larger than any save the game writes (a few tens of KB): a bigger file is kept aside unread.
+constexpr long long kMaxSaveBytes = 16LL * 1024 * 1024;
 // Deeper nesting than any profile has; beyond it a file is treated as damaged, so neither the
 // decoder nor later recursive walks can exhaust the stack.
 constexpr int kMaxDepth = 64;
@@ -76,24 +79,55 @@ ReadResult decodeContent(const std::string& content, json& out, std::string& rea
   return ReadResult::Ok;
 }
 
+// What stands at a save's path when it is no file to read: "" for a regular file.
+std::string oddKind(mode_t mode) {
+  if (S_ISREG(mode)) return "";
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "something other than a file";
+}
+
 ReadResult readSaveFile(const std::string& path, json& out, std::string& reason, int& openErrno) {
   openErrno = 0;
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    openErrno = errno;
-    reason = path + ": " + std::strerror(openErrno);
+  auto cannot = [&](int err, const std::string& why) {
+    openErrno = err;
+    reason = path + ": " + why;
     return ReadResult::CannotOpen;
+  };
+  // Only a regular file (or a link to one) is opened: a FIFO would block the start, a device such as
+  // /dev/zero would never end. The open itself never waits, in case one is swapped in meanwhile.
+  struct stat st;
+  if (::stat(path.c_str(), &st) != 0) return cannot(errno, std::strerror(errno));
+  if (std::string kind = oddKind(st.st_mode); !kind.empty()) return cannot(EINVAL, kind + ", not a save file");
+  if (st.st_size > kMaxSaveBytes)
+    return cannot(EFBIG, "larger than any save (" + std::to_string(st.st_size) + " bytes)");
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return cannot(errno, std::strerror(errno));
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return cannot(EINVAL, "not a regular file");
   }
+  // At most one byte past the limit: enough to tell a file that grew meanwhile.
   std::string content;
-  char buf[4096];
-  std::size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, got);
-  bool readError = std::ferror(f) != 0;
-  std::fclose(f);
-  if (readError) {
-    reason = path + ": read error";
+  char buf[65536];
+  int readErr = 0;
+  while (content.size() <= static_cast<std::size_t>(kMaxSaveBytes)) {
+    const std::size_t want = std::min(sizeof buf, static_cast<std::size_t>(kMaxSaveBytes) + 1 - content.size());
+    const ssize_t got = ::read(fd, buf, want);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) readErr = errno;
+    if (got <= 0) break;
+    content.append(buf, static_cast<std::size_t>(got));
+  }
+  ::close(fd);
+  if (readErr) {
+    reason = path + ": read error: " + std::strerror(readErr);
     return ReadResult::Undecodable;
   }
+  if (content.size() > static_cast<std::size_t>(kMaxSaveBytes))
+    return cannot(EFBIG, "larger than any save (over " + std::to_string(kMaxSaveBytes) + " bytes)");
   return decodeContent(content, out, reason);
 }
 

@@ -28,10 +28,14 @@ class Settings {
   std::string filePath() const;
 
   // Takes the save folder for this run, then reads and decodes the file. No file, or one that cannot
-  // be opened: console line "Couldn't load settings: " + reason and an empty store. Otherwise "Loaded
-  // settings"; a file that does not decode to a JSON object gives an empty store and is kept aside
-  // under a name of its own ("settings.json.bad", "settings.json.bad.2", ...) before the first save
-  // writes over it. When another running game holds the folder, this one reads it but never writes.
+  // be opened: console line "Couldn't load settings: " + reason and an empty store. Only a regular
+  // file (or a link to one) of at most 16 MB is read; anything else there (a FIFO, a device, a
+  // folder, a link to one of them, a larger file) is never opened and counts as one that cannot be.
+  // Otherwise "Loaded settings"; a file that does not decode to a JSON object gives an empty store.
+  // Whatever stood there, unless it was simply missing, is kept aside under a name of its own
+  // ("settings.json.bad", "settings.json.bad.2", ...; a link is moved, not what it points at) before
+  // the first save takes its place. When another running game holds the folder, this one reads it
+  // but never writes.
   void load();
   // Writes the whole store, scrambled, to a new temporary file in the same folder and renames it over
   // the save, keeping the save's permissions (0600 for a new one). Inside a group it only marks the

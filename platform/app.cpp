@@ -4,7 +4,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -31,6 +33,26 @@ bool parseScreenSize(const std::string& text, int& w, int& h) {
   h = std::stoi(b);
   return w >= 100 && w <= 8000 && h >= 100 && h <= 8000;
 }
+
+// "" when dir can be the save folder: a folder, or nothing yet (it is made at start). A file there
+// would make every save fail behind a message about something else.
+std::string checkSaveFolder(const std::string& dir) {
+  struct stat st;
+  if (::stat(dir.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : dir + " is not a folder";
+  if (errno == ENOTDIR) return dir + " is not a folder: a file stands in its path";
+  return "";
+}
+
+// "" when dir is a folder with pictures in its art folder: without them every picture of the game
+// would be a placeholder.
+std::string checkResourceFolder(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!fs::is_directory(dir, ec)) return dir + (fs::exists(dir, ec) ? " is not a folder" : ": no such folder");
+  for (fs::directory_iterator it(fs::path(dir) / "art", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".png") return "";
+  return dir + " holds no art (no pictures in " + (fs::path(dir) / "art").string() + ")";
+}
 }  // namespace
 
 AppConfig& appConfig() {
@@ -56,6 +78,7 @@ void registerPlatformOptions() {
   o.add("--save-dir", "DIR", "Folder of the save file (default: the user's data folder).",
         [&c](const std::string& a) {
           if (a.empty()) return std::string("needs a folder");
+          if (std::string why = checkSaveFolder(a); !why.empty()) return why;
           c.saveDir = a;
           return std::string();
         });
@@ -77,6 +100,7 @@ void registerPlatformOptions() {
   o.add("--resources", "DIR", "Folder of the generated resources (art, sounds, fonts).",
         [&c](const std::string& a) {
           if (a.empty()) return std::string("needs a folder");
+          if (std::string why = checkResourceFolder(a); !why.empty()) return why;
           c.resourceDir = a;
           return std::string();
         });

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -67,21 +68,48 @@ std::unique_ptr<ShotTarget>& shotTarget() {
   return t;
 }
 
-// Writes bytes as the file at path; "" or the system's reason. A regular file left half written
-// is removed.
-std::string writeFileChecked(const std::string& path, const std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return std::strerror(errno);
-  int err = 0;
-  for (std::size_t done = 0; done < bytes.size() && !err;) {
+// Writes all of bytes to fd; 0 or the system's reason.
+int writeAll(int fd, const std::string& bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
     const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno != EINTR) err = errno;
+    if (n < 0 && errno != EINTR) return errno;
     if (n > 0) done += static_cast<std::size_t>(n);
   }
-  if (::close(fd) != 0 && !err) err = errno;
-  if (!err) return "";
+  return 0;
+}
+
+// Writes bytes as the file at path; "" or the system's reason. A file is written under a new name
+// beside path and renamed over it only once it is whole, so a failed write leaves whatever stood
+// at path as it was; a link at path is replaced, never written through. A device or FIFO there
+// (/dev/null, /dev/full, a pipe) has nothing to replace and takes the bytes directly.
+std::string writeFileChecked(const std::string& path, const std::string& bytes) {
   struct stat st;
-  if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+  if (exists && !S_ISREG(st.st_mode)) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return std::strerror(errno);
+    int err = writeAll(fd, bytes);
+    if (::close(fd) != 0 && !err) err = errno;
+    return err ? std::strerror(err) : "";
+  }
+  // A name of our own: O_EXCL never opens what someone else put there.
+  std::string tmp;
+  int fd = -1;
+  for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+    tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno != EEXIST) return std::strerror(errno);
+  }
+  if (fd < 0) return std::strerror(EEXIST);
+  // A screenshot written over an existing one keeps that file's permissions.
+  struct stat old;
+  if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) ::fchmod(fd, old.st_mode & 07777);
+  int err = writeAll(fd, bytes);
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+  if (!err) return "";
+  ::unlink(tmp.c_str());
   return std::strerror(err);
 }
 }  // namespace

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/log.h"
 #include "platform/runtime.h"
@@ -171,7 +172,10 @@ int ScriptRunner::runFile(const std::string& path) {
 int ScriptRunner::runText(const std::string& text, const std::string& label) {
   addBuiltins();
   quit_ = false;
-  std::istringstream in(text);
+  // Editors on some systems start a UTF-8 file with a byte-order mark; it is no part of line 1.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  const bool marked = text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0;
+  std::istringstream in(marked ? text.substr(kByteOrderMark.size()) : text);
   std::string raw;
   int lineNo = 0;
   while (!quit_ && std::getline(in, raw)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The headless script runner: a public contract (tests, benchmarks and outside checks drive the real
-// game through it). Lines run top to bottom; a bad line stops the run with exit status 2 and a
-// message "FILE:LINE: what is wrong". Coordinates are content units.
+// game through it). Lines run top to bottom (a UTF-8 byte-order mark before the first is skipped); a
+// bad line stops the run with exit status 2 and a message "FILE:LINE: what is wrong". Coordinates
+// are content units.
 //
 // Built in: wait MS, tap X Y, press X Y, move X Y, release X Y, cancel X Y, drag X1 Y1 X2 Y2 MS,
 // screenshot PATH, quit, and "#" comments. Other layers add lines with addCommand.
@@ -38,7 +39,8 @@ ScriptRunner& scriptRunner();
 
 // Writes a PNG of the current frame at the screen's pixel size (960 x 640 unless --screen-size or a
 // `resize` line set another) with the software renderer.
-// False on any failure (the reason in *why when given; a half-written file is removed).
+// The PNG is written beside PATH and renamed over it once whole, so a failure leaves what stood at
+// PATH untouched. False on any failure (the reason in *why when given).
 bool screenshot(const std::string& path, std::string* why = nullptr);
 // Frees what screenshots keep between calls (their renderer and decoded pictures); the runtime
 // does so when it goes.

@@ -129,11 +129,14 @@ struct DragObject::State {
         if (!holding || e.id != id) return notOurs;
         holding = false;
         pv::rt().stage.setFocus(nullptr, e.id);
-        follow(e.x, e.y);
+        // The drop is where the last move left the item: a release point away from it (touch
+        // screens report one) must not throw away or serve what the player last saw elsewhere.
         if (hooks.onRelease) hooks.onRelease();
         float cx, cy;
         contentPosition(*item, cx, cy);
         const bool used = hooks.onDrop ? hooks.onDrop(cx, cy) : false;
+        // Nothing is held over the bin any more, whatever the drop did.
+        if (options.trash) options.trash->close();
         goHome();
         if (used) item->isVisible = false;
         if (hooks.afterDrop) hooks.afterDrop(used);

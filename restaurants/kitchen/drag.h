@@ -105,9 +105,9 @@ struct DragOptions {
 // The drag protocol. Press: the item notes its home (parent, x, y in that parent's frame), runs
 // onPress, takes the touch focus and, for a finger-offset grip, jumps under the finger. Move, while
 // held: the item follows the finger by its grip, the trash lid follows, onMove runs. Release or
-// cancel, while held: the focus is let go, the item takes its last place, onRelease runs, onDrop
-// decides with the item's content position, the item returns home (hidden when used), afterDrop
-// runs. A touch the item does not hold does nothing (passed on or swallowed per passRefused).
+// cancel, while held: the focus is let go, onRelease runs, onDrop decides with the item's content
+// position where the last move (or the press) left it, not at the release point; the trash lid
+// closes; the item returns home (hidden when used), afterDrop runs. A touch the item does not hold does nothing (passed on or swallowed per passRefused).
 // Only one touch is followed at a time: a second press while held is swallowed.
 class DragObject {
  public:

@@ -2,11 +2,14 @@
 // SIGTERM and SIGINT end a headless run cleanly.
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +44,38 @@ TEST(ProgramExit, AnOptionErrorNamesTheOptionOnce) {
   coretest::RunResult r = coretest::runGame({"--platform", "foo"});
   EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "pantovia: --platform: expected desktop, ios or android, got \"foo\"\n");
+}
+
+// A save folder that is a file, and a resource folder that is missing or holds no art, stop the
+// program at once: status 2 and one line naming the path, before anything runs or is written.
+TEST(ProgramExit, AWrongSaveOrResourceFolderIsStatusTwoNamingIt) {
+  coretest::TempDir dir;
+  const std::string file = dir.file("a file"), script = dir.file("run.script"), empty = dir.file("empty");
+  coretest::writeFile(file, "someone's file");
+  coretest::writeFile(script, "wait 100\n");
+  ASSERT_EQ(::mkdir(empty.c_str(), 0700), 0);
+  ASSERT_EQ(::mkdir((empty + "/art").c_str(), 0700), 0);
+  const std::string save = dir.file("save");
+  struct Case {
+    std::string option, value, message;
+  };
+  const Case cases[] = {
+      {"--save-dir", file, file + " is not a folder"},
+      {"--save-dir", file + "/save", file + "/save is not a folder: a file stands in its path"},
+      {"--resources", dir.file("missing"), dir.file("missing") + ": no such folder"},
+      {"--resources", file, file + " is not a folder"},
+      {"--resources", empty, empty + " holds no art (no pictures in " + empty + "/art)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option + " " + c.value);
+    std::vector<std::string> args = {"--headless", "--script", script, "--save-dir", save};
+    args.insert(args.end(), {c.option, c.value});
+    coretest::RunResult r = coretest::runGame(args);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "pantovia: " + c.option + ": " + c.message + "\n");
+  }
+  EXPECT_EQ(coretest::readFile(file), "someone's file");
+  EXPECT_EQ(coretest::listDir(dir.path()), (std::vector<std::string>{"a file", "empty", "run.script"}));
 }
 
 // Starts the program on a script that would wait for ages, sends sig once the game has started, and

@@ -2,7 +2,13 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +167,59 @@ TEST(Startup, DamagedSaveIsKeptAsideAndTheGameStarts) {
   EXPECT_EQ(coretest::readFile(dir.file("settings.json.bad")),
             "this is not a save file at all, but it is someone's profile");
   EXPECT_EQ(dump(dir.path())["sfx"], 1);
+}
+
+// Something in the save's place that is no file to read: never opened where that could block or
+// never end, it is kept aside as an unreadable save is (a link is moved, not what it points at),
+// the game says so and starts a new profile.
+TEST(Startup, OddThingsInTheSavesPlaceAreKeptAsideUnreadAndANewProfileStarts) {
+  namespace fs = std::filesystem;
+  coretest::TempDir elsewhere;
+  fs::create_directory(elsewhere.file("folder"));
+  coretest::writeFile(elsewhere.file("folder/inside"), "someone's file");
+  ASSERT_EQ(::mkfifo(elsewhere.file("pipe").c_str(), 0600), 0);
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& save)> make;
+    // What the kept-aside name must hold.
+    std::function<bool(const std::string& kept)> kept;
+  };
+  auto linkTo = [](std::string target) {
+    return [target](const std::string& save) { fs::create_symlink(target, save); };
+  };
+  auto linkKept = [](std::string target) {
+    return [target](const std::string& kept) { return fs::is_symlink(kept) && fs::read_symlink(kept) == target; };
+  };
+  const std::size_t tooLarge = 16u * 1024 * 1024 + 1;
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& save) { ASSERT_EQ(::mkfifo(save.c_str(), 0600), 0); },
+       [](const std::string& kept) { return fs::is_fifo(fs::symlink_status(kept)); }},
+      {"a link to a FIFO", linkTo(elsewhere.file("pipe")), linkKept(elsewhere.file("pipe"))},
+      {"a link to /dev/zero", linkTo("/dev/zero"), linkKept("/dev/zero")},
+      {"a folder", [](const std::string& save) { fs::create_directory(save); },
+       [](const std::string& kept) { return fs::is_directory(fs::symlink_status(kept)); }},
+      {"a link to a folder", linkTo(elsewhere.file("folder")), linkKept(elsewhere.file("folder"))},
+      {"a file over 16 MB", [&](const std::string& save) { coretest::writeFile(save, std::string(tooLarge, 'x')); },
+       [&](const std::string& kept) { return fs::is_regular_file(kept) && fs::file_size(kept) == tooLarge; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    coretest::TempDir dir;
+    const std::string save = dir.file("settings.json");
+    c.make(save);
+    auto r = coretest::playHeadless(dir.path(), "wait 50\n", {}, 60);
+    EXPECT_EQ(r.status, 0) << r.out;
+    // A run that hung or ran out of memory leaves nothing further to look at.
+    if (r.status != 0) continue;
+    EXPECT_GE(findLine(r.lines, "Couldn't load settings: " + save + ": "), 0) << r.out;
+    EXPECT_GE(findLine(r.lines, "Unreadable settings kept as " + save + ".bad"), 0) << r.out;
+    EXPECT_TRUE(c.kept(save + ".bad"));
+    EXPECT_EQ(dump(dir.path())["sfx"], 1) << "a new profile is saved in its place";
+  }
+  // What the links pointed at is as it was.
+  EXPECT_EQ(coretest::readFile(elsewhere.file("folder/inside")), "someone's file");
+  EXPECT_TRUE(fs::is_fifo(elsewhere.file("pipe")));
+  EXPECT_EQ(coretest::listDir(elsewhere.path()), (std::vector<std::string>{"folder", "pipe"}));
 }
 
 TEST(Startup, ASecondGameOnTheSameSaveFolderSaysSoAndWritesNothing) {

@@ -79,8 +79,9 @@ nlohmann::json readSave(const std::string& dir) {
   return store;
 }
 
-RunResult runGame(const std::vector<std::string>& args) {
+RunResult runGame(const std::vector<std::string>& args, int seconds) {
   std::string cmd = "'" PANTOVIA_EXE "'";
+  if (seconds > 0) cmd = "timeout -s KILL " + std::to_string(seconds) + " " + cmd;
   for (const auto& a : args) {
     std::string quoted = "'";
     for (char c : a) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -100,13 +101,14 @@ RunResult runGame(const std::vector<std::string>& args) {
   return r;
 }
 
-RunResult playHeadless(const std::string& saveDir, const std::string& script, const std::vector<std::string>& extra) {
+RunResult playHeadless(const std::string& saveDir, const std::string& script, const std::vector<std::string>& extra,
+                       int seconds) {
   std::string scriptPath = saveDir + "/run.script";
   writeFile(scriptPath, script);
   std::vector<std::string> args = {"--headless", "--script", scriptPath, "--save-dir", saveDir,
                                    "--start-time", "2027-01-03T10:00:00"};
   args.insert(args.end(), extra.begin(), extra.end());
-  return runGame(args);
+  return runGame(args, seconds);
 }
 
 int findLine(const std::vector<std::string>& lines, const std::string& prefix, int from) {

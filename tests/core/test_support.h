@@ -52,11 +52,13 @@ struct RunResult {
   std::string out;
   std::vector<std::string> lines;
 };
-// Runs the pantovia executable with args (stdout captured, stderr appended after it).
-RunResult runGame(const std::vector<std::string>& args);
-// Runs a headless game on saveDir with a script text; extra options appended.
+// Runs the pantovia executable with args (stdout captured, stderr appended after it). With
+// `seconds` above 0 a run still going after that long is killed (status 137): for inputs that could
+// hang it.
+RunResult runGame(const std::vector<std::string>& args, int seconds = 0);
+// Runs a headless game on saveDir with a script text; extra options appended; `seconds` as runGame.
 RunResult playHeadless(const std::string& saveDir, const std::string& script,
-                       const std::vector<std::string>& extra = {});
+                       const std::vector<std::string>& extra = {}, int seconds = 0);
 // Index of the first line starting with prefix at or after from, or -1.
 int findLine(const std::vector<std::string>& lines, const std::string& prefix, int from = 0);
 

@@ -3,7 +3,9 @@
 // area, Play on its card, the level's button, the shift played by the restaurant's level bot, the
 // end-of-shift overlay's close, Home). Between levels the player claims what the achievements
 // overlay offers and buys in the upgrade shop what the level bots count on, with the coins the game
-// paid. The save is only read (--dump-save), never written.
+// paid. Every level keeps a star and loses no customer. The area of the restaurant that comes next
+// on the map is tried on a copy of the save before the first and the last level (closed) and once
+// the restaurant is finished (open). The save is only read (--dump-save), never written.
 //
 // One test per restaurant, each going on from the save the one before left (ctest chains them over
 // the folder in PANTOVIA_WHOLE_GAME_DIR); the first one starts from an empty folder.
@@ -47,7 +49,23 @@ using Levels = std::map<std::string, int>;
 // Every run starts at the same moment: the new profile's day, so no free spin and no daily
 // restaurant reward ever comes, and every run of the same save plays the same.
 constexpr const char* kStartTime = "2027-01-03T10:00:00";
-constexpr unsigned kSeed = 7;
+
+// The seed of every run: PANTOVIA_WHOLE_GAME_SEED when set (to rerun what another seed showed),
+// else 7. Each restaurant's summary line names the seed it played with.
+unsigned long seed() {
+  static const unsigned long value = [] {
+    const char* s = std::getenv("PANTOVIA_WHOLE_GAME_SEED");
+    if (!s || !*s) return 7UL;
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(s, &end, 10);
+    if (*end != '\0') {
+      ADD_FAILURE() << "PANTOVIA_WHOLE_GAME_SEED is not a whole number: " << s;
+      return 7UL;
+    }
+    return v;
+  }();
+  return value;
+}
 
 // ---------------------------------------------------------------- places on the screens
 
@@ -329,7 +347,7 @@ class Player {
     const std::string path = dir_ + "/script_" + std::to_string(r.index) + "_" + std::to_string(level) + ".txt";
     std::ofstream(path) << text;
     const RunResult run = runPantovia("--headless --script '" + path + "' --save-dir '" + save_ + "' --seed " +
-                                      std::to_string(kSeed) + " --start-time " + kStartTime);
+                                      std::to_string(seed()) + " --start-time " + kStartTime);
     const json afterSave = save();
     const json rec = restaurantRecord(afterSave, r.index);
     LevelReport report;
@@ -350,6 +368,9 @@ class Player {
     check(num(rec, "maxLevelReached") == level,
           "maxLevelReached " + std::to_string(num(rec, "maxLevelReached")) + ", stars " + std::to_string(report.stars));
     check(report.stars >= 1, "no star kept");
+    // The level bots serve every customer on every seed tried: one lost is a fault of the game or
+    // of its bot.
+    check(report.lost == 0, std::to_string(report.lost) + " customers lost");
     for (const auto& key : claimed)
       check(achievementOf(afterSave, key.c_str()).value("claimed", false), key + " not claimed");
     const Levels saved =
@@ -394,8 +415,35 @@ class Player {
     const std::string path = dir_ + "/script_claims.txt";
     std::ofstream(path) << s.text();
     const RunResult run = runPantovia("--headless --script '" + path + "' --save-dir '" + save_ + "' --seed " +
-                                      std::to_string(kSeed) + " --start-time " + kStartTime);
+                                      std::to_string(seed()) + " --start-time " + kStartTime);
     EXPECT_EQ(run.status, 0);
+  }
+
+  // Whether the map area of `next` leads to its card now. On a copy of the save the player taps the
+  // area, Play and the first level's button and leaves that shift to run out: only when the area is
+  // open is a shift of `next` played, and its walk-outs booked in its record. A closed area's tap
+  // may reach another restaurant's card; what that plays is no shift of `next`.
+  bool areaIsOpen(const Restaurant& next) {
+    const std::string probe = dir_ + "/probe";
+    fs::remove_all(probe);
+    fs::copy(save_, probe, fs::copy_options::recursive);
+    auto booked = [&](const json& save) {
+      const json rec = restaurantRecord(save, next.index);
+      return num(rec, "totalLostCust") + num(rec, "totalHappyCust");
+    };
+    const long before = booked(save());
+    Script s;
+    s.wait(1000).tap(kArea.at(next.index)).wait(600).tap(kPlay).wait(1000);
+    tapLevel(s, 1);
+    s.wait(next.data().startDelayMs + 12000L * next.data().level(1).rows() + 1500);
+    const std::string path = dir_ + "/script_probe_" + std::to_string(next.index) + ".txt";
+    std::ofstream(path) << s.text();
+    const RunResult run = runPantovia("--headless --script '" + path + "' --save-dir '" + probe + "' --seed " +
+                                      std::to_string(seed()) + " --start-time " + kStartTime);
+    EXPECT_EQ(run.status, 0) << "probe of " << next.name << "'s area";
+    const bool open = fs::exists(probe + "/settings.json") && booked(dumpSave(probe)) != before;
+    fs::remove_all(probe);
+    return open;
   }
 
   bool failed() const { return failed_; }
@@ -441,9 +489,17 @@ void playRestaurant(int index, bool fresh) {
   const int previous = index == 1 ? 0 : index == 4 ? 2 : index - 1;
   ASSERT_TRUE(previous == 0 || num(restaurantRecord(start, previous), "maxLevelReached") == 30)
       << "restaurant " << previous << " before it is not finished: run the whole chain (ctest -R WholeGame)";
+  // The restaurant after this one in map order: its area stays closed until this one is finished.
+  const Restaurant* next = nullptr;
+  for (size_t i = 0; i + 1 < restaurants().size(); ++i)
+    if (restaurants()[i].index == index) next = &restaurants()[i + 1];
   std::string stars;
   long earned = 0, lost = 0;
   for (int level = 1; level <= 30; ++level) {
+    if (next && (level == 1 || level == 30)) {
+      EXPECT_FALSE(p.areaIsOpen(*next)) << next->name << "'s area is open with " << r->name << " at level "
+                                        << level - 1;
+    }
     const LevelReport rep = p.playLevel(*r, level);
     stars += " " + std::to_string(rep.stars);
     earned += rep.earnings + rep.tips;
@@ -452,10 +508,14 @@ void playRestaurant(int index, bool fresh) {
   }
   const json end = p.save();
   std::printf("%s", p.log().c_str());
-  std::printf("%s: stars by level%s; %ld coins earned, %ld customers lost; wallet %ld coins, %ld gems\n", r->name,
-              stars.c_str(), earned, lost, num(end, "player.totalcash", 500), num(end, "player.totalgems", 5));
+  std::printf("%s (seed %lu): stars by level%s; %ld coins earned, %ld customers lost; wallet %ld coins, %ld gems\n",
+              r->name, seed(), stars.c_str(), earned, lost, num(end, "player.totalcash", 500),
+              num(end, "player.totalgems", 5));
   ASSERT_FALSE(p.failed());
   EXPECT_EQ(num(restaurantRecord(end, index), "maxLevelReached"), 30);
+  if (next) {
+    EXPECT_TRUE(p.areaIsOpen(*next)) << next->name << "'s area is still closed with " << r->name << " finished";
+  }
 }
 
 TEST(WholeGame, Burger) { playRestaurant(1, true); }

@@ -5,10 +5,17 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/renderer.h"
@@ -351,6 +358,66 @@ TEST_F(ScreenshotTest, AChangedScreenIsLaidOutAgainOrKeepsTheLayoutBehindBars) {
 TEST_F(ScreenshotTest, FailsWithAConsoleLineOnAnUnwritablePath) {
   EXPECT_FALSE(pv::screenshot((dir / "no/such/folder/x.png").string()));
   ASSERT_EQ(lines.size(), 1u);
+}
+
+// A screenshot is written beside its path and renamed over it once whole: a failed write (here a
+// disk that takes only 100 bytes) leaves the file that stood there as it was, and nothing half
+// written beside it; a link there is replaced, not written through.
+TEST_F(ScreenshotTest, AFailedWriteLeavesWhatStoodAtThePath) {
+  auto readAll = [](const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  struct Case {
+    const char* name;
+    bool link;      // the path is a link to a file elsewhere
+    bool diskFull;  // files cannot grow past 100 bytes
+  };
+  for (const Case c : {Case{"a file, disk full", false, true}, Case{"a file", false, false},
+                       Case{"a link, disk full", true, true}, Case{"a link", true, false}}) {
+    SCOPED_TRACE(c.name);
+    const fs::path shots = dir / "shots", path = shots / "shot.png", victim = dir / "victim.txt";
+    fs::remove_all(shots);
+    fs::create_directories(shots);
+    {
+      std::ofstream(c.link ? victim : path) << "an earlier picture";
+    }
+    if (c.link) fs::create_symlink(victim, path);
+    fs::permissions(c.link ? victim : path, fs::perms::owner_read | fs::perms::owner_write);
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    void (*oldHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    if (c.diskFull) {
+      rlimit small = old;
+      small.rlim_cur = 100;
+      ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    std::string why;
+    const bool ok = pv::screenshot(path.string(), &why);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(ok, !c.diskFull) << why;
+    EXPECT_EQ(why, c.diskFull ? std::string(std::strerror(EFBIG)) : std::string());
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(shots)) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"shot.png"}) << "nothing left beside the screenshot";
+    if (c.link) {
+      EXPECT_EQ(readAll(victim), "an earlier picture") << "never written through the link";
+    }
+    if (c.diskFull) {
+      EXPECT_EQ(fs::is_symlink(path), c.link);
+      EXPECT_EQ(readAll(path), "an earlier picture");
+      continue;
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+    SDL_Surface* png = IMG_Load(path.c_str());
+    EXPECT_NE(png, nullptr);
+    if (png) SDL_FreeSurface(png);
+    // A file written over keeps its permissions.
+    if (!c.link) {
+      EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    }
+  }
 }
 
 TEST_F(ScreenshotTest, AFullDiskIsAFailureOfTheScriptLine) {

@@ -1,5 +1,6 @@
 // The script runner's own lines and its error contract ("FILE:LINE: message", status 2).
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -78,6 +79,34 @@ TEST_F(ScriptTest, AFolderIsNoScript) {
   EXPECT_EQ(runner.runFile(folder), 2);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), folder + ":0: is a folder, not a script file");
+}
+
+// A UTF-8 byte-order mark that an editor put before the first line is skipped; the same bytes
+// anywhere else are still no command.
+TEST_F(ScriptTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Case {
+    std::string text;
+    int status;
+    std::string lastLine;  // "" when the run prints nothing
+  };
+  const Case cases[] = {
+      {bom + "wait 1000\nwait 1000\n", 0, ""},
+      {bom + "# a comment\r\nwait 1000\r\nfly 1 2\r\n", 2, ":3: unknown command 'fly'"},
+      {"wait 1000\n" + bom + "wait 1000\n", 2, ":2: unknown command '\\xef\\xbb\\xbfwait'"},
+  };
+  const std::string path = ::testing::TempDir() + "bom_script_" + std::to_string(::getpid()) + ".txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    pv::resetRuntime();
+    lines.clear();
+    std::ofstream(path, std::ios::binary) << c.text;
+    pv::ScriptRunner runner;
+    EXPECT_EQ(runner.runFile(path), c.status);
+    EXPECT_EQ(lines.empty() ? "" : lines.back(), c.lastLine.empty() ? "" : path + c.lastLine);
+    EXPECT_EQ(pv::rt().clock.nowMs(), c.status == 0 ? 2000 : 1000);
+  }
+  std::remove(path.c_str());
 }
 
 TEST_F(ScriptTest, UnreadableFileIsStatusTwo) {

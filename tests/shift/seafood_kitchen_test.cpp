@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/profile.h"
@@ -165,6 +166,40 @@ TEST_F(SeafoodKitchen, ASalmonCountsOnlyOnAPlate) {
   EXPECT_EQ(slot(2), "");
   tap(kPlateStack);
   EXPECT_EQ(slot(2), "p");
+}
+
+// A dish is dropped where the last move left it, not where the finger is lifted (a touch screen
+// may report the lift elsewhere); once nothing is held the bin's lid is closed, wherever it ends.
+TEST_F(SeafoodKitchen, ADishDropsWhereTheLastMoveLeftItAndTheLidClosesAfterIt) {
+  open(0, quiet());
+  const Point away{130, 250};
+  struct Case {
+    const char* name;
+    std::vector<Point> moves;
+    Point lift;
+    bool cancelled, thrownAway;
+  };
+  const Case cases[] = {
+      {"moved over the bin, lifted away from it", {kTrash}, away, false, true},
+      {"moved over the bin, cancelled away from it", {kTrash}, away, true, true},
+      {"moved over the bin and away, lifted over it", {kTrash, away}, kTrash, false, false},
+      {"pressed and lifted over the bin without a move", {}, kTrash, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (slot(1).empty()) tap(kPlateStack);
+    ASSERT_EQ(slot(1), "p");
+    press(kSlot[0]);
+    for (const Point& m : c.moves) move(m);
+    const bool overBin = !c.moves.empty() && c.moves.back().x == kTrash.x && c.moves.back().y == kTrash.y;
+    EXPECT_EQ(shows("trash_bin_close"), !overBin);
+    if (c.cancelled)
+      cancel(c.lift);
+    else
+      lift(c.lift);
+    EXPECT_EQ(slot(1), c.thrownAway ? "" : "p");
+    EXPECT_TRUE(shows("trash_bin_close"));
+  }
 }
 
 // The rice paddle drops at its lower right corner, 20 right of and below the finger, into slot 1's

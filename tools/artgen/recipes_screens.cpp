@@ -80,8 +80,10 @@ void wheelPicture(cairo_t* cr, double w, double h) {
     cairo_translate(cr, cx, cy);
     cairo_rotate(cr, midDeg * M_PI / 180);
     const auto& sg = segs[static_cast<size_t>(s - 1)];
-    drawText(cr, sg.top, 0, r * 0.80, 22, white, 3);
-    drawText(cr, sg.bottom, 0, r * 0.66, 14, white, 2.5);
+    // Upright at the bottom, where the pointer reads it: the first line nearer the hub, above the
+    // second, so the label reads in order there.
+    drawText(cr, sg.top, 0, r * 0.66, 22, white, 3);
+    drawText(cr, sg.bottom, 0, r * 0.80, 14, white, 2.5);
     if (sg.bottom == "COINS" || s == 1) coin(cr, 0, r * 0.53, 9);
     if (sg.bottom == "GEM" || s == 1) gem(cr, s == 1 ? 22 : 0, r * 0.53, 10);
     cairo_restore(cr);
