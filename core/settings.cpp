@@ -159,7 +159,10 @@ std::string makePrivateFolders(const std::string& dir) {
   std::vector<fs::path> missing;
   for (fs::path p = fs::path(dir); !p.empty(); p = p.parent_path()) {
     struct stat st;
-    if (::stat(p.c_str(), &st) == 0) break;
+    if (::stat(p.c_str(), &st) == 0) {
+      if (!S_ISDIR(st.st_mode)) return p.string() + ": a file stands where a folder should be";
+      break;
+    }
     missing.push_back(p);
     if (p == p.parent_path()) break;
   }
@@ -271,8 +274,9 @@ void Settings::load() {
   ReadResult r = readSaveFile(filePath(), decoded, reason, openErrno);
   if (r == ReadResult::CannotOpen) {
     pv::print("Couldn't load settings: " + reason);
-    // Something is there that we cannot read (not simply a first start): keep it for recovery.
-    if (openErrno != ENOENT) impl_->keepAsidePending = true;
+    // Something is there that we cannot read (not simply a first start, nor a folder that is a
+    // file): keep it for recovery.
+    if (openErrno != ENOENT && openErrno != ENOTDIR) impl_->keepAsidePending = true;
     return;
   }
   if (r == ReadResult::Ok) {

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,22 @@ TEST_F(StoreTest, FailedWriteKeepsOldFileAndValueInMemory) {
   // Once the disk has room again the next save writes everything.
   settings().set("sfx", json(1));
   EXPECT_EQ(coretest::readSave(dir.path()), (json{{"player.totalcash", 50}, {"sfx", 1}}));
+}
+
+// A file where the save folder should be (a default folder the player made by mistake): saves fail
+// saying so, nothing claims an unreadable save, and the file is left as it is.
+TEST_F(StoreTest, AFileInThePlaceOfTheSaveFolderIsLeftAndSavesSayWhy) {
+  const std::string folder = dir.path() + "/pantovia";
+  { std::ofstream(folder) << "notes"; }
+  settings().reset();
+  settings().setDirectory(folder);
+  settings().load();
+  settings().set("sfx", json(1));
+  EXPECT_TRUE(printed("Couldn't create save folder " + folder + ": a file stands where a folder should be"));
+  EXPECT_TRUE(printed("Couldn't save settings: "));
+  for (const auto& l : lines) EXPECT_EQ(l.find("unreadable"), std::string::npos) << l;
+  std::ifstream in(folder);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "notes");
 }
 
 TEST_F(StoreTest, EveryDamagedFileIsKeptUnderANameOfItsOwn) {
