@@ -24,9 +24,9 @@ constexpr Point kFriedDonut[4] = {{420, 184}, {452, 186}, {424, 173}, {456, 175}
 constexpr Point kChipsFryer{108, 285}, kFries[2] = {{107, 190}, {125, 175}};
 constexpr Point kWater{420, 300};
 // Plate slots 1-4: where a tray's picture is pressed (clear of the other row and of the cash
-// payments) and dropped on, and the same for a donut on its serviette. A fried donut released at kDonutDrop lands on that slot
-// (only x counts) when it is free; the back slots' ranges overlap the front ones', so it lands on
-// slot 3 or 4 only while slot 1 or 2 is taken.
+// payments) and dropped on, and the same for a donut on its serviette. A fried donut released at
+// kDonutDrop lands on that slot (only x counts) when it is free; the back slots' ranges overlap
+// the front ones', so it lands on slot 3 or 4 only while slot 1 or 2 is taken.
 constexpr Point kTray[4] = {{186, 195}, {272, 195}, {188, 160}, {285, 166}};
 constexpr Point kDonut[4] = {{191, 195}, {277, 195}, {198, 160}, {285, 166}};
 constexpr Point kDonutDrop[4] = {{196, 190}, {282, 190}, {200, 168}, {274, 168}};

@@ -373,7 +373,7 @@ void dartboard(cairo_t* cr, double cx, double cy) {
   strokeLine(cr, cx + 14, cy - 11, cx + 18, cy - 17, 3, yellow);
 }
 
-// A shelf with a cup and two pennants, on the wide screens' left edge.
+// A shelf with the team's cup, on the wide screens' left edge.
 void trophyShelf(cairo_t* cr, double cx, double y) {
   cairo_new_path(cr);
   cairo_move_to(cr, cx - 12, y - 30);
@@ -508,10 +508,10 @@ ARTGEN_RECIPES {
   // High bar tables with stools, standing in the gaps between the customers (content x 45, 362 and, on wide screens,
   // 505) and leaving the chalkboard clear; the second set is the upgraded one. As wide as the background.
   for (int set = 1; set <= 2; ++set) {
-    addRecipe({"art/sports_tables" + std::to_string(set) + ".png", 570, 100, "sports",
-               [set](cairo_t* cr, double, double) {
-                 for (double x : {45.0, 362.0, 505.0}) barTable(cr, x + kRoomLeft, set == 2);
-               }});
+    addRecipe(
+        {"art/sports_tables" + std::to_string(set) + ".png", 570, 100, "sports", [set](cairo_t* cr, double, double) {
+           for (double x : {45.0, 362.0, 505.0}) barTable(cr, x + kRoomLeft, set == 2);
+         }});
   }
 
   // The bar counter: a green ledge where money is left, the work top with a rubber bar mat under the four places of
@@ -542,7 +542,8 @@ ARTGEN_RECIPES {
                cairo_set_line_width(cr, 1.4);
                cairo_stroke(cr);
                for (int i = 0; i < 6; ++i)
-                 strokeLine(cr, 206, topStart + 11 + i * 6.4, 346, topStart + 11 + i * 6.4, 2.2, lighter(kBarGreen, 0.12));
+                 strokeLine(cr, 206, topStart + 11 + i * 6.4, 346, topStart + 11 + i * 6.4, 2.2,
+                            lighter(kBarGreen, 0.12));
                // The front of the counter, where the bins and fryers stand, in panels.
                cairo_rectangle(cr, 0, frontTop, w, h - frontTop);
                setColor(cr, {0.66, 0.46, 0.28});
