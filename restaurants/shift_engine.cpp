@@ -77,6 +77,7 @@ ShiftEngine::ShiftEngine(pv::Scene& scene, const RestaurantData& data, std::uniq
   layers.counter = pv::newGroup();
   layers.plates = pv::newGroup();
   layers.devices = pv::newGroup();
+  layers.cash = pv::newGroup();
   layers.cover = pv::newGroup();
   const pv::ScreenMetrics& m = pv::rt().stage.metrics;
   ox = m.screenOriginX;
@@ -169,7 +170,7 @@ void ShiftEngine::hideCover() {
 
 void ShiftEngine::orderGroups() {
   for (auto* layer : {&layers.customers, &layers.orders, &layers.hud, &layers.counter, &layers.plates, &layers.devices,
-                      &layers.cover})
+                      &layers.cash, &layers.cover})
     root_->insert(*layer);
 }
 
@@ -345,7 +346,7 @@ void ShiftEngine::buildCashPayments() {
       cashPaymentEvent(e, pos);
       return true;
     });
-    layers.counter->insert(c.image);
+    layers.cash->insert(c.image);
   }
 }
 

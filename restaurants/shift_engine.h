@@ -97,9 +97,11 @@ class ShiftEngine {
   pv::Group& view() { return *root_; }
   const pv::Ref<pv::Group>& viewRef() const { return root_; }
 
-  // The seven layers, back to front.
+  // The layers, back to front. The cash payments have one of their own in front of the kitchen:
+  // money left on the counter is always seen whole and a tap on it always takes it, whatever
+  // device or dish stands behind it.
   struct Layers {
-    pv::Ref<pv::Group> customers, orders, hud, counter, plates, devices, cover;
+    pv::Ref<pv::Group> customers, orders, hud, counter, plates, devices, cash, cover;
   };
   Layers layers;
 

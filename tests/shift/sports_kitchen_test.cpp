@@ -214,5 +214,54 @@ TEST_F(SportsKitchenTest, AFriedDonutLandsOnTheFirstFreeSlotWhoseRangeHoldsItsX)
   EXPECT_EQ(showing("donut", 3), Keys{});
 }
 
+// Money left on the counter is taken by a tap on it even where a dish or a device stands behind
+// it: the fries portions by cash payment 1, whatever stands on slot 4 by payment 2, the donut
+// fryer and its donuts by payment 3. Nothing behind is lifted.
+TEST_F(SportsKitchenTest, ATapOnEachCashPaymentTakesTheMoneyWhateverStandsBesideIt) {
+  // Inside each payment and inside the picture beside it.
+  constexpr Point kCashOverDish[3] = {{110, 165}, {262, 164}, {420, 165}};
+  for (const bool donutOnSlot4 : {false, true}) {
+    SCOPED_TRACE(donutOnSlot4 ? "a donut on slot 4" : "a tray on slot 4");
+    TearDown();
+    SetUp();
+    const std::int64_t t0 = startWith({{13}, {13}, {13}});
+    drag(kBatter, kDonutFryer);
+    tap(kChipsFryer);
+    for (int i = 0; i < 3; ++i) tap(kTrayStack);
+    advanceTo(t0 + 6100);
+    if (donutOnSlot4)
+      drag(kFriedDonut[0], kDonutDrop[3]);
+    else
+      tap(kTrayStack);
+    const std::string slot4 = donutOnSlot4 ? "donut_dp_4" : "tray_t_4";
+    const int fried = friedDonutsShown();
+    const char* beside[3] = {"fries_2", slot4.c_str(), "donut_fryer_off"};
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_TRUE(shown(beside[i]));
+      ASSERT_TRUE(findNamed(*view(), beside[i])->contentBounds().contains(kCashOverDish[i].x, kCashOverDish[i].y));
+    }
+
+    advanceTo(t0 + 8000);
+    for (const Point& z : kZone) drag(kWater, z);
+    ASSERT_EQ(count("ISORDERCORRECT"), 3);
+    advance(1100);
+    for (int i = 0; i < 3; ++i) {
+      const std::string cash = "cash" + std::to_string(i + 1);
+      ASSERT_TRUE(shown(cash));
+      ASSERT_TRUE(findNamed(*view(), cash)->contentBounds().contains(kCashOverDish[i].x, kCashOverDish[i].y));
+      tap(kCashOverDish[i]);
+      EXPECT_EQ(count("checkTotalEarnings"), i + 1) << cash;
+      advance(100);
+      EXPECT_FALSE(shown(cash));
+    }
+    EXPECT_EQ(count("make position available"), 3);
+    // What stood beside the money is still where it was.
+    EXPECT_TRUE(shown("fries_1"));
+    EXPECT_TRUE(shown("fries_2"));
+    EXPECT_EQ(showing(donutOnSlot4 ? "donut" : "tray", 4), Keys{donutOnSlot4 ? "dp" : "t"});
+    EXPECT_EQ(friedDonutsShown(), fried);
+  }
+}
+
 }  // namespace
 }  // namespace shifttest

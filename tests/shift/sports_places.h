@@ -19,15 +19,16 @@ constexpr Point kMustard{50, 170}, kBatter{420, 210}, kGlaze{360, 190}, kSprinkl
 // The donut fryer's centre (a batter drop there starts a batch) and the four fried donuts in it.
 constexpr Point kDonutFryer{436, 170};
 constexpr Point kFriedDonut[4] = {{420, 184}, {452, 186}, {424, 173}, {456, 175}};
-// Chips fryer and its two portions; the water bucket.
-constexpr Point kChipsFryer{108, 285}, kFries[2] = {{107, 190}, {115, 168}};
+// Chips fryer and its two portions (portion 2 pressed below cash payment 1 and right of portion 1);
+// the water bucket.
+constexpr Point kChipsFryer{108, 285}, kFries[2] = {{107, 190}, {125, 175}};
 constexpr Point kWater{420, 300};
-// Plate slots 1-4: where a tray's picture is pressed (clear of the other row) and dropped on, and
-// the same for a donut on its serviette. A fried donut released at kDonutDrop lands on that slot
-// (only x counts) when it is free; the back slots' ranges overlap the front ones', so it lands on
-// slot 3 or 4 only while slot 1 or 2 is taken.
-constexpr Point kTray[4] = {{186, 195}, {272, 195}, {188, 160}, {268, 160}};
-constexpr Point kDonut[4] = {{191, 195}, {277, 195}, {198, 160}, {269, 160}};
+// Plate slots 1-4: where a tray's picture is pressed (clear of the other row and of the cash
+// payments) and dropped on, and the same for a donut on its serviette. A fried donut released at
+// kDonutDrop lands on that slot (only x counts) when it is free; the back slots' ranges overlap
+// the front ones', so it lands on slot 3 or 4 only while slot 1 or 2 is taken.
+constexpr Point kTray[4] = {{186, 195}, {272, 195}, {188, 160}, {285, 166}};
+constexpr Point kDonut[4] = {{191, 195}, {277, 195}, {198, 160}, {285, 166}};
 constexpr Point kDonutDrop[4] = {{196, 190}, {282, 190}, {200, 168}, {274, 168}};
 constexpr Point kTrash{40, 290};
 // Serving zones of positions 1-3 (centred at y B - 230) and their cash payments (y B - 170).

@@ -35,7 +35,7 @@ const Rgb kBerry{0.85, 0.30, 0.48};
 const Rgb kMint{0.55, 0.85, 0.76};
 const Rgb kLatte{0.78, 0.58, 0.40};
 const Rgb kCounterTop{0.97, 0.95, 0.93};
-const Rgb kBinPink{0.93, 0.45, 0.60};
+const Rgb kBinBerry{0.80, 0.28, 0.45};
 
 enum class Icing { None, Vanilla, Cherry };
 
@@ -347,24 +347,37 @@ void icedDispenser(cairo_t* cr, double w, double h, bool running) {
   signText(cr, running ? "POURING" : "ICED", w / 2, h - 25, running ? 7 : 9);
 }
 
+// The bakery's bin: the ribbed bin every kitchen has, in raspberry, on the foot pedal of a baker's bin.
 void trashBin(cairo_t* cr, double w, double h, bool open) {
-  shadow(cr, w / 2, h - 3, w * 0.42, 3);
-  const double bodyTop = h - 52;
+  ribbedTrashBin(cr, w, h, open, kBinBerry, lighter(kBinBerry, 0.25));
+  roundedRectPath(cr, w / 2 - 9, h - 8, 18, 6, 2);
+  fillShape(cr, grey, 1.4);
+}
+
+// A paper doily, where a cake goes on the counter: a scalloped ring of lace round a plain middle.
+void doily(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_new_path(cr);
-  cairo_move_to(cr, 5, bodyTop);
-  cairo_line_to(cr, w - 5, bodyTop);
-  cairo_curve_to(cr, w - 5, h - 10, w - 8, h - 3, w / 2, h - 3);
-  cairo_curve_to(cr, 8, h - 3, 5, h - 10, 5, bodyTop);
-  cairo_close_path(cr);
-  fillShape(cr, kBinPink, 2.2);
-  ellipsePath(cr, w / 2, bodyTop + 24, 9, 9);
-  fillShape(cr, white, 1.4, false);
-  strokeLine(cr, w / 2 - 4, bodyTop + 24, w / 2 + 4, bodyTop + 24, 1.6, kBinPink);
-  trashBinLid(cr, w, bodyTop, lighter(kBinPink, 0.25), open);
-  if (!open) {
-    ellipsePath(cr, w / 2, bodyTop - 8, 5, 3);
-    fillShape(cr, darker(kBinPink, 0.2), 1.4);
+  const int n = 36;
+  for (int i = 0; i <= n; ++i) {
+    const double a = 2 * M_PI * i / n, r = (i % 2) ? 0.93 : 1.0;
+    const double x = cx + std::cos(a) * rx * r, y = cy + std::sin(a) * ry * r;
+    if (i == 0)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
   }
+  cairo_close_path(cr);
+  fillShape(cr, white, 1.2, false);
+  for (int i = 0; i < 18; ++i) {
+    const double a = 2 * M_PI * i / 18;
+    ellipsePath(cr, cx + std::cos(a) * rx * 0.82, cy + std::sin(a) * ry * 0.80, 1.6, 0.8);
+    setColor(cr, lighter(kWallPink, 0.1));
+    cairo_fill(cr);
+  }
+  ellipsePath(cr, cx, cy, rx * 0.66, ry * 0.62);
+  setColor(cr, lighter(kWallPink, 0.1));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
 }
 
 // A café table with two chairs seen over the counter; the upgraded set has a cloth and flowers.
@@ -479,28 +492,51 @@ ARTGEN_RECIPES {
                }});
   }
 
-  // The counter: a pink ledge where the money is left, and the white work top with four round mats
-  // where the cakes stand (the slots, 145 below the bar's top edge at 320 - 175).
+  // The counter: a pink ledge where the money is left, the cream work top with a paper doily under each of the four
+  // cake places (the slots, 145 below the bar's top edge at 320 - 175), and the shop front of pink panels below it.
   addRecipe({"art/bakery_serving_bar.png", 480, 175, "bakery", [](cairo_t* cr, double w, double h) {
-               cairo_rectangle(cr, 0, 20, w, h - 20);
+               const double frontTop = 118;
+               cairo_rectangle(cr, 0, 20, w, frontTop - 20);
                setColor(cr, kCounterTop);
                cairo_fill(cr);
-               for (int i = 0; i < 16; ++i) {
-                 cairo_rectangle(cr, i * 30, 120, 15, h - 120);
-                 setColor(cr, darker(kCounterTop, 0.04));
+               cairo_pattern_t* shade = cairo_pattern_create_linear(0, 27, 0, 37);
+               cairo_pattern_add_color_stop_rgba(shade, 0, 0.55, 0.20, 0.30, 0.18);
+               cairo_pattern_add_color_stop_rgba(shade, 1, 0.55, 0.20, 0.30, 0);
+               cairo_set_source(cr, shade);
+               cairo_rectangle(cr, 0, 27, w, 10);
+               cairo_fill(cr);
+               cairo_pattern_destroy(shade);
+               // The shop front: pink panels under a white scalloped edge.
+               cairo_rectangle(cr, 0, frontTop, w, h - frontTop);
+               setColor(cr, kWallPink);
+               cairo_fill(cr);
+               for (int i = 0; i * 80 < w; ++i) {
+                 roundedRectPath(cr, i * 80 + 8, frontTop + 14, 64, h - frontTop - 10, 6);
+                 setColor(cr, lighter(kWallPink, 0.35));
+                 cairo_fill_preserve(cr);
+                 setColor(cr, darker(kWallPink, 0.12));
+                 cairo_set_line_width(cr, 1.5);
+                 cairo_stroke(cr);
+               }
+               cairo_rectangle(cr, 0, frontTop, w, 5);
+               setColor(cr, white);
+               cairo_fill(cr);
+               for (int x = 0; x * 16 < w; ++x) {
+                 cairo_new_path(cr);
+                 cairo_arc(cr, x * 16 + 8, frontTop + 5, 8, 0, M_PI);
+                 cairo_close_path(cr);
+                 setColor(cr, white);
                  cairo_fill(cr);
                }
+               strokeLine(cr, 0, frontTop, w, frontTop, 1.5, darker(kWallPink, 0.15));
                roundedRectPath(cr, -4, 0, w + 8, 20, 6);
                fillShape(cr, kBerry, 2.2);
                cairo_rectangle(cr, 0, 20, w, 7);
                setColor(cr, darker(kBerry, 0.3));
                cairo_fill(cr);
-               // Mats under the four slots (slot centres minus the bar's top, 145).
+               // Doilies under the four slots (slot centres minus the bar's top, 145).
                const double mats[4][3] = {{206, 79, 1}, {282, 79, 1}, {208, 57, 0.95}, {278, 57, 0.95}};
-               for (const auto& m : mats) {
-                 ellipsePath(cr, m[0], m[1], 31 * m[2], 8 * m[2]);
-                 fillShape(cr, lighter(kWallPink, 0.3), 1.2, false);
-               }
+               for (const auto& m : mats) doily(cr, m[0], m[1], 31 * m[2], 9 * m[2]);
              }});
 
   const struct {
@@ -587,10 +623,10 @@ ARTGEN_RECIPES {
                }
              }});
 
-  addRecipe({"art/bakery_bin_close.png", 50, 62, "bakery",
+  addRecipe({"art/bakery_bin_close.png", 50, 66, "bakery",
              [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, false); }});
   addRecipe(
-      {"art/bakery_bin_open.png", 50, 70, "bakery", [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, true); }});
+      {"art/bakery_bin_open.png", 50, 74, "bakery", [](cairo_t* cr, double w, double h) { trashBin(cr, w, h, true); }});
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 // trash bin. The tray and donut pictures are also the order icons, so each dish reads at a glance even at the balloon's
 // size: one or two corndogs, green florets, a yellow zigzag; a brown, a pink or a sprinkled donut.
 //
-// Sizes fit the kitchen's layout: trays and donuts fit the four slots with room between them, the cursors' pictures
-// carry their tip where the drop is tested (mustard bottom right, glaze bottom left), and the batter cursor stays clear
-// of the fried donuts above it.
+// Sizes fit the kitchen's layout: trays and donuts fit the four slots with room between them and a tray fits inside
+// the order balloon, the cursors' pictures carry their tip where the drop is tested (mustard bottom right, glaze bottom
+// left), and the batter cursor stays clear of the fried donuts above it. The room keeps what must be read (the score
+// on the chalkboard) in the strip between the balloons and the counter.
 
 #include <cmath>
 #include <string>
@@ -83,10 +84,12 @@ void floret(cairo_t* cr, double cx, double cy, double r) {
   fillShape(cr, lighter(kBroc, 0.1), 1.2);
 }
 
-// The paper boat tray: red and white checks inside a red rim, seen a little from above.
+// The paper boat tray: red and white checks inside a red rim, seen a little from above. It leans to the right of its
+// picture: as an order icon it stands left of the balloon's middle, and so it stays inside the balloon.
 void trayBoat(cairo_t* cr, double w, double h) {
-  auto boat = [&] { taperedPath(cr, w / 2, h * 0.30, h - 3, w - 4, w - 16); };
-  shadow(cr, w / 2, h - 3, w * 0.44, 2.5, 0.2);
+  const double left = 5, right = w - 1, rim = h * 0.30, bottom = h - 3, cx = (left + right) / 2;
+  auto boat = [&] { taperedPath(cr, cx, rim, bottom, right - left - 2, right - left - 18); };
+  shadow(cr, cx, h - 3, (right - left) * 0.40, 2.5, 0.2);
   boat();
   fillShape(cr, white, 1.8, false);
   cairo_save(cr);
@@ -95,7 +98,7 @@ void trayBoat(cairo_t* cr, double w, double h) {
   for (int x = 0; x * 6 < w; ++x)
     for (int y = 0; y * 6 < h; ++y) {
       if ((x + y) % 2) continue;
-      cairo_rectangle(cr, x * 6, h * 0.30 + y * 6 - 1, 6, 6);
+      cairo_rectangle(cr, x * 6, rim + y * 6 - 1, 6, 6);
       setColor(cr, red, 0.85);
       cairo_fill(cr);
     }
@@ -106,24 +109,25 @@ void trayBoat(cairo_t* cr, double w, double h) {
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
   // The rim.
-  roundedRectPath(cr, 1, h * 0.30 - 3, w - 2, 5, 2.5);
+  roundedRectPath(cr, left, rim - 3, right - left, 5, 2.5);
   fillShape(cr, red, 1.4, false);
 }
 
-// A tray with what lies on it.
+// A tray with what lies on it: one or two corndogs (the sticks poking out right), brocolli florets on the left, a
+// mustard zigzag along each corndog.
 void trayDish(cairo_t* cr, double w, double h, int corndogs, bool brocolli, bool mustard) {
   trayBoat(cr, w, h);
-  const double x0 = brocolli ? 20 : 10, x1 = w - 16;
+  const double x0 = brocolli ? 21 : 12, x1 = w - 14;
   std::vector<double> ys;
   if (corndogs == 1) ys = {h * 0.52};
-  if (corndogs == 2) ys = {h * 0.40, h * 0.64};
+  if (corndogs == 2) ys = {h * 0.38, h * 0.64};
   if (brocolli) {
-    floret(cr, 11, h * 0.42, 7);
-    floret(cr, 14, h * 0.70, 6);
+    floret(cr, 13, h * 0.40, 6.5);
+    floret(cr, 16, h * 0.68, 5.5);
   }
   for (size_t i = 0; i < ys.size(); ++i) {
     const double shift = i == 0 ? 0 : 2;
-    corndog(cr, x0 + shift, x1 + shift, ys[i], 10);
+    corndog(cr, x0 + shift, x1 + shift, ys[i], 9.5);
     if (mustard) mustardLine(cr, x0 + shift + 3, x1 + shift - 3, ys[i] - 0.5);
   }
 }
@@ -290,121 +294,256 @@ void mustardBottle(cairo_t* cr, double w, double h) {
   drawText(cr, "M", w / 2, h * 0.48 + 5.5, 8, red);
 }
 
-ARTGEN_RECIPES {
-  // The bar room: green walls with pennants and two screens showing a game, a wooden floor. A little larger than the
-  // content area so screens of other proportions see no edge.
-  addRecipe({"art/Resto_6_BG.png", 570, 380, "sports", [](cairo_t* cr, double w, double h) {
-               cairo_rectangle(cr, 0, 0, w, h);
-               setColor(cr, kBarGreen);
-               cairo_fill(cr);
-               // Vertical boards on the wall.
-               for (int x = 0; x * 24 < w; ++x)
-                 strokeLine(cr, x * 24 + 12, 28, x * 24 + 12, 210, 1.5, darker(kBarGreen, 0.2));
-               // Pennant string along the top.
-               cairo_rectangle(cr, 0, 0, w, 20);
-               setColor(cr, darker(kBarGreen, 0.35));
-               cairo_fill(cr);
-               strokeLine(cr, 0, 24, w, 24, 1.5, cream);
-               for (int i = 0; i * 26 < w; ++i) {
-                 cairo_new_path(cr);
-                 cairo_move_to(cr, i * 26 + 3, 24);
-                 cairo_line_to(cr, i * 26 + 23, 24);
-                 cairo_line_to(cr, i * 26 + 13, 40);
-                 cairo_close_path(cr);
-                 setColor(cr, (i % 3 == 0) ? red : (i % 3 == 1) ? yellow : white);
-                 cairo_fill(cr);
-               }
-               // Two screens with a pitch and players.
-               for (int s = 0; s < 2; ++s) {
-                 const double x = s == 0 ? 70 : 360, y = 48, sw = 140, sh = 80;
-                 roundedRectPath(cr, x - 5, y - 5, sw + 10, sh + 10, 6);
-                 fillShape(cr, black, 2.2, false);
-                 cairo_rectangle(cr, x, y, sw, sh);
-                 setColor(cr, {0.25, 0.62, 0.28});
-                 cairo_fill(cr);
-                 for (int k = 0; k < 4; ++k) {
-                   cairo_rectangle(cr, x + k * sw / 4, y, sw / 8, sh);
-                   setColor(cr, {0.30, 0.68, 0.32});
-                   cairo_fill(cr);
-                 }
-                 strokeLine(cr, x + sw / 2, y + 4, x + sw / 2, y + sh - 4, 1.5, white);
-                 ellipsePath(cr, x + sw / 2, y + sh / 2, 14, 14);
-                 setColor(cr, white);
-                 cairo_set_line_width(cr, 1.5);
-                 cairo_stroke(cr);
-                 for (int p = 0; p < 5; ++p) {
-                   ellipsePath(cr, x + 20 + p * 25, y + 24 + (p % 2) * 30, 3.5, 3.5);
-                   setColor(cr, p % 2 ? red : blue);
-                   cairo_fill(cr);
-                 }
-                 ellipsePath(cr, x + 62, y + 44, 2.5, 2.5);
-                 setColor(cr, white);
-                 cairo_fill(cr);
-                 strokeLine(cr, x + sw / 2, y + sh + 5, x + sw / 2, y + sh + 18, 4, darkGrey);
-               }
-               // A score board between the screens.
-               roundedRectPath(cr, w / 2 - 50, 56, 100, 46, 6);
-               fillShape(cr, darkBrown, 2.2, false);
-               drawText(cr, "HOME 2 : 1 AWAY", w / 2, 72, 9, yellow);
-               drawText(cr, "GO TEAM!", w / 2, 90, 11, white);
-               // Skirting and wooden floor.
-               cairo_rectangle(cr, 0, 200, w, 12);
-               setColor(cr, darkBrown);
-               cairo_fill(cr);
-               cairo_rectangle(cr, 0, 212, w, h - 212);
-               setColor(cr, kWood);
-               cairo_fill(cr);
-               for (int i = 0; i * 38 < w; ++i) strokeLine(cr, i * 38, 212, i * 38 - 30, h, 1.4, darker(kWood, 0.2));
-             }});
+// The background and the tables picture are wider than the content area: content x 0 lies this far in.
+constexpr double kRoomLeft = 45;
 
-  // High bar tables with stools behind the customers; the second set is the upgraded one.
+// A wall screen showing the game: a pitch with its lines and players, and a LIVE tag.
+void wallScreen(cairo_t* cr, double x, double y, double sw, double sh) {
+  strokeLine(cr, x + sw / 2, y + sh + 5, x + sw / 2, y + sh + 18, 4, darkGrey);
+  roundedRectPath(cr, x - 5, y - 5, sw + 10, sh + 10, 6);
+  fillShape(cr, black, 2.2, false);
+  cairo_rectangle(cr, x, y, sw, sh);
+  setColor(cr, {0.25, 0.62, 0.28});
+  cairo_fill(cr);
+  for (int k = 0; k < 4; ++k) {
+    cairo_rectangle(cr, x + k * sw / 4, y, sw / 8, sh);
+    setColor(cr, {0.30, 0.68, 0.32});
+    cairo_fill(cr);
+  }
+  strokeLine(cr, x + sw / 2, y + 4, x + sw / 2, y + sh - 4, 1.5, white);
+  ellipsePath(cr, x + sw / 2, y + sh / 2, 14, 14);
+  setColor(cr, white);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  for (int p = 0; p < 5; ++p) {
+    ellipsePath(cr, x + 20 + p * 25, y + 24 + (p % 2) * 30, 3.5, 3.5);
+    setColor(cr, p % 2 ? red : blue);
+    cairo_fill(cr);
+  }
+  ellipsePath(cr, x + 62, y + 44, 2.5, 2.5);
+  setColor(cr, white);
+  cairo_fill(cr);
+  // A sheen across the glass.
+  cairo_new_path(cr);
+  cairo_move_to(cr, x + sw * 0.55, y);
+  cairo_line_to(cr, x + sw * 0.75, y);
+  cairo_line_to(cr, x + sw * 0.45, y + sh);
+  cairo_line_to(cr, x + sw * 0.25, y + sh);
+  cairo_close_path(cr);
+  setColor(cr, white, 0.10);
+  cairo_fill(cr);
+  roundedRectPath(cr, x + 5, y + 5, 24, 10, 2);
+  fillShape(cr, red, 1.0, false);
+  drawText(cr, "LIVE", x + 17, y + 10.5, 6.5, white);
+}
+
+// The team's shirt in a frame: decoration for the wall behind the middle customer.
+void framedShirt(cairo_t* cr, double cx, double cy) {
+  roundedRectPath(cr, cx - 30, cy - 32, 60, 64, 4);
+  fillShape(cr, darkBrown, 2.0, false);
+  cairo_rectangle(cr, cx - 25, cy - 27, 50, 54);
+  setColor(cr, cream);
+  cairo_fill(cr);
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - 7, cy - 22);
+  cairo_line_to(cr, cx - 20, cy - 16);
+  cairo_line_to(cr, cx - 23, cy - 4);
+  cairo_line_to(cr, cx - 15, cy - 2);
+  cairo_line_to(cr, cx - 14, cy + 22);
+  cairo_line_to(cr, cx + 14, cy + 22);
+  cairo_line_to(cr, cx + 15, cy - 2);
+  cairo_line_to(cr, cx + 23, cy - 4);
+  cairo_line_to(cr, cx + 20, cy - 16);
+  cairo_line_to(cr, cx + 7, cy - 22);
+  cairo_curve_to(cr, cx + 4, cy - 17, cx - 4, cy - 17, cx - 7, cy - 22);
+  cairo_close_path(cr);
+  fillShape(cr, red, 1.6);
+  strokeLine(cr, cx - 14, cy - 8, cx + 14, cy - 8, 2.5, white);
+  drawText(cr, "10", cx, cy + 7, 14, white, 1.4);
+}
+
+// A dartboard with one dart in it, on the wide screens' right edge.
+void dartboard(cairo_t* cr, double cx, double cy) {
+  const Rgb rings[] = {black, red, cream, green, cream, red};
+  for (int i = 0; i < 6; ++i) {
+    ellipsePath(cr, cx, cy, 20 - i * 3.6, 20 - i * 3.6);
+    fillShape(cr, rings[i], i == 0 ? 2.0 : 0.8, false);
+  }
+  strokeLine(cr, cx + 4, cy - 3, cx + 16, cy - 13, 1.6, darkGrey);
+  strokeLine(cr, cx + 14, cy - 11, cx + 18, cy - 17, 3, yellow);
+}
+
+// A shelf with the team's cup, on the wide screens' left edge.
+void trophyShelf(cairo_t* cr, double cx, double y) {
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx - 12, y - 30);
+  cairo_line_to(cr, cx + 12, y - 30);
+  cairo_curve_to(cr, cx + 12, y - 14, cx + 4, y - 12, cx + 3, y - 10);
+  cairo_line_to(cr, cx + 3, y - 6);
+  cairo_line_to(cr, cx + 8, y - 6);
+  cairo_line_to(cr, cx + 8, y);
+  cairo_line_to(cr, cx - 8, y);
+  cairo_line_to(cr, cx - 8, y - 6);
+  cairo_line_to(cr, cx - 3, y - 6);
+  cairo_line_to(cr, cx - 3, y - 10);
+  cairo_curve_to(cr, cx - 4, y - 12, cx - 12, y - 14, cx - 12, y - 30);
+  cairo_close_path(cr);
+  fillShape(cr, gold, 1.6);
+  roundedRectPath(cr, cx - 30, y, 60, 6, 2);
+  fillShape(cr, kWood, 1.6);
+}
+
+// The standing chalkboard between the first two customers: its face shows in the strip between the middle balloon
+// and the counter, where neither the balloons nor the customers ever cover it.
+void chalkSign(cairo_t* cr, double cx, double top) {
+  const double fw = 80, fh = 64;
+  strokeLine(cr, cx - fw / 2 + 8, top + fh - 4, cx - fw / 2 + 2, top + fh + 26, 3, darkBrown);
+  strokeLine(cr, cx + fw / 2 - 8, top + fh - 4, cx + fw / 2 - 2, top + fh + 26, 3, darkBrown);
+  roundedRectPath(cr, cx - fw / 2, top, fw, fh, 4);
+  fillShape(cr, kWood, 2.0, false);
+  roundedRectPath(cr, cx - fw / 2 + 4, top + 4, fw - 8, fh - 8, 2);
+  setColor(cr, {0.17, 0.22, 0.20});
+  cairo_fill(cr);
+  // Chalk smudges.
+  for (int i = 0; i < 3; ++i) {
+    ellipsePath(cr, cx - 22 + i * 22, top + 22 + (i % 2) * 14, 14, 4);
+    setColor(cr, white, 0.05);
+    cairo_fill(cr);
+  }
+  drawText(cr, "HOME 2 : 1 AWAY", cx, top + 10, 8.5, yellow);
+  drawText(cr, "GO TEAM!", cx, top + 20.5, 10, white);
+}
+
+// The bar room: green board walls under a string of pennants, two wall screens showing the game with the team's
+// shirt framed between them, a dark wainscot, the chalkboard with the score, and a wooden floor.
+void barRoom(cairo_t* cr, double w, double h) {
+  cairo_rectangle(cr, 0, 0, w, h);
+  setColor(cr, kBarGreen);
+  cairo_fill(cr);
+  // The screens light the wall a little.
+  for (double x : {140.0, 430.0}) {
+    cairo_pattern_t* glow = cairo_pattern_create_radial(x, 88, 10, x, 88, 130);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 0.55, 0.85, 0.60, 0.22);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 0.55, 0.85, 0.60, 0);
+    cairo_set_source(cr, glow);
+    cairo_rectangle(cr, 0, 0, w, 200);
+    cairo_fill(cr);
+    cairo_pattern_destroy(glow);
+  }
+  // Vertical boards on the wall.
+  for (int x = 0; x * 24 < w; ++x) strokeLine(cr, x * 24 + 12, 28, x * 24 + 12, 150, 1.5, darker(kBarGreen, 0.2));
+  // Pennant string along the top.
+  cairo_rectangle(cr, 0, 0, w, 20);
+  setColor(cr, darker(kBarGreen, 0.35));
+  cairo_fill(cr);
+  strokeLine(cr, 0, 24, w, 24, 1.5, cream);
+  for (int i = 0; i * 26 < w; ++i) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, i * 26 + 3, 24);
+    cairo_line_to(cr, i * 26 + 23, 24);
+    cairo_line_to(cr, i * 26 + 13, 40);
+    cairo_close_path(cr);
+    setColor(cr, (i % 3 == 0) ? red : (i % 3 == 1) ? yellow : white);
+    cairo_fill(cr);
+  }
+  wallScreen(cr, 70, 48, 140, 80);
+  wallScreen(cr, 360, 48, 140, 80);
+  framedShirt(cr, w / 2, 94);
+  trophyShelf(cr, 12, 104);
+  dartboard(cr, 547, 86);
+  // The wainscot: dark panels under a rail.
+  cairo_rectangle(cr, 0, 150, w, 50);
+  setColor(cr, darker(kBarGreen, 0.4));
+  cairo_fill(cr);
+  for (int i = 0; i * 57 < w; ++i) {
+    roundedRectPath(cr, i * 57 + 6, 158, 45, 36, 3);
+    setColor(cr, darker(kBarGreen, 0.28));
+    cairo_fill(cr);
+  }
+  roundedRectPath(cr, -4, 146, w + 8, 6, 3);
+  fillShape(cr, kWood, 1.4, false);
+  // Skirting and wooden floor.
+  cairo_rectangle(cr, 0, 200, w, 12);
+  setColor(cr, darkBrown);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 0, 212, w, h - 212);
+  setColor(cr, kWood);
+  cairo_fill(cr);
+  for (int i = 0; i * 38 < w; ++i) strokeLine(cr, i * 38, 212, i * 38 - 30, h, 1.4, darker(kWood, 0.2));
+  // Its face starts 112 below the content's top (content x 168 to 248), clear of the middle balloon's tail.
+  chalkSign(cr, 208 + kRoomLeft, 112 + 30);
+}
+
+// A high bar table with a stool each side; the upgraded one carries a pitcher and a pennant.
+void barTable(cairo_t* cr, double cx, bool upgraded) {
+  const Rgb top = upgraded ? Rgb{0.92, 0.92, 0.96} : Rgb{0.55, 0.33, 0.17};
+  const Rgb seat = upgraded ? Rgb{0.85, 0.20, 0.22} : Rgb{0.90, 0.75, 0.20};
+  for (int side = -1; side <= 1; side += 2) {
+    const double sx = cx + side * 36;
+    strokeLine(cr, sx, 40, sx, 74, 3, outline);
+    ellipsePath(cr, sx, 38, 10, 5);
+    fillShape(cr, seat, 1.6);
+  }
+  ellipsePath(cr, cx, 22, 26, 8);
+  fillShape(cr, top, 2);
+  strokeLine(cr, cx, 28, cx, 78, 4, outline);
+  strokeLine(cr, cx - 12, 78, cx + 12, 78, 4, outline);
+  if (upgraded) {
+    roundedRectPath(cr, cx - 5, 6, 10, 14, 3);
+    fillShape(cr, yellow, 1.2);
+    strokeLine(cr, cx + 14, 4, cx + 14, 18, 1.5, outline);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx + 14, 4);
+    cairo_line_to(cr, cx + 26, 8);
+    cairo_line_to(cr, cx + 14, 12);
+    cairo_close_path(cr);
+    fillShape(cr, red, 1);
+  }
+}
+
+ARTGEN_RECIPES {
+  // The bar room (barRoom above). A little larger than the content area so screens of other proportions see no edge.
+  addRecipe({"art/Resto_6_BG.png", 570, 380, "sports", [](cairo_t* cr, double w, double h) { barRoom(cr, w, h); }});
+
+  // High bar tables with stools, standing in the gaps between the customers (content x 45, 362 and, on wide screens,
+  // 505) and leaving the chalkboard clear; the second set is the upgraded one. As wide as the background.
   for (int set = 1; set <= 2; ++set) {
-    addRecipe({"art/sports_tables" + std::to_string(set) + ".png", 480, 100, "sports",
-               [set](cairo_t* cr, double w, double h) {
-                 (void)h;
-                 const Rgb top = set == 1 ? Rgb{0.55, 0.33, 0.17} : Rgb{0.92, 0.92, 0.96};
-                 const Rgb seat = set == 1 ? Rgb{0.90, 0.75, 0.20} : Rgb{0.85, 0.20, 0.22};
-                 for (int i = 0; i < 4; ++i) {
-                   const double cx = 60 + i * (w - 120) / 3;
-                   for (int side = -1; side <= 1; side += 2) {
-                     const double sx = cx + side * 36;
-                     strokeLine(cr, sx, 40, sx, 74, 3, outline);
-                     ellipsePath(cr, sx, 38, 10, 5);
-                     fillShape(cr, seat, 1.6);
-                   }
-                   ellipsePath(cr, cx, 22, 26, 8);
-                   fillShape(cr, top, 2);
-                   strokeLine(cr, cx, 28, cx, 78, 4, outline);
-                   strokeLine(cr, cx - 12, 78, cx + 12, 78, 4, outline);
-                   if (set == 2) {
-                     // A pitcher and a pennant on the upgraded tables.
-                     roundedRectPath(cr, cx - 5, 6, 10, 14, 3);
-                     fillShape(cr, yellow, 1.2);
-                     strokeLine(cr, cx + 14, 4, cx + 14, 18, 1.5, outline);
-                     cairo_new_path(cr);
-                     cairo_move_to(cr, cx + 14, 4);
-                     cairo_line_to(cr, cx + 26, 8);
-                     cairo_line_to(cr, cx + 14, 12);
-                     cairo_close_path(cr);
-                     fillShape(cr, red, 1);
-                   }
-                 }
-               }});
+    addRecipe(
+        {"art/sports_tables" + std::to_string(set) + ".png", 570, 100, "sports", [set](cairo_t* cr, double, double) {
+           for (double x : {45.0, 362.0, 505.0}) barTable(cr, x + kRoomLeft, set == 2);
+         }});
   }
 
-  // The bar counter: a green ledge where money is left and a wooden front, wide enough for any screen the background
-  // covers.
+  // The bar counter: a green ledge where money is left, the work top with a rubber bar mat under the four places of
+  // trays and donuts, and a panelled wooden front; wide enough for any screen the background covers.
   addRecipe({"art/sports_serving_bar.png", 570, 180, "sports", [](cairo_t* cr, double w, double h) {
-               // The work top where trays and donuts stand, boards running away from the cook.
-               const double frontTop = 108;
-               cairo_rectangle(cr, 0, 18, w, h - 18);
+               const double topStart = 21, frontTop = 108;
+               cairo_rectangle(cr, 0, 14, w, h - 14);
                setColor(cr, kWood);
                cairo_fill(cr);
-               cairo_rectangle(cr, 0, 30, w, frontTop - 30);
+               // The work top, boards running away from the cook, in the ledge's shadow at the back.
+               cairo_rectangle(cr, 0, topStart, w, frontTop - topStart);
                setColor(cr, {0.82, 0.70, 0.52});
                cairo_fill(cr);
                for (int i = 0; i * 48 < w; ++i)
-                 strokeLine(cr, i * 48 + 24, 34, i * 48 + 24, frontTop - 2, 1.2, {0.74, 0.61, 0.44});
+                 strokeLine(cr, i * 48 + 24, topStart + 4, i * 48 + 24, frontTop - 2, 1.2, {0.74, 0.61, 0.44});
+               cairo_pattern_t* shade = cairo_pattern_create_linear(0, topStart, 0, topStart + 10);
+               cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0.22);
+               cairo_pattern_add_color_stop_rgba(shade, 1, 0, 0, 0, 0);
+               cairo_set_source(cr, shade);
+               cairo_rectangle(cr, 0, topStart, w, 10);
+               cairo_fill(cr);
+               cairo_pattern_destroy(shade);
+               // The bar mat where the trays and donuts stand (content x 151 to 311, slots at y 168 and 190).
+               roundedRectPath(cr, 196, topStart + 2, 160, 49, 6);
+               fillShape(cr, darker(kBarGreen, 0.15), 1.8, false);
+               roundedRectPath(cr, 201, topStart + 6, 150, 41, 4);
+               setColor(cr, white, 0.85);
+               cairo_set_line_width(cr, 1.4);
+               cairo_stroke(cr);
+               for (int i = 0; i < 6; ++i)
+                 strokeLine(cr, 206, topStart + 11 + i * 6.4, 346, topStart + 11 + i * 6.4, 2.2,
+                            lighter(kBarGreen, 0.12));
                // The front of the counter, where the bins and fryers stand, in panels.
                cairo_rectangle(cr, 0, frontTop, w, h - frontTop);
                setColor(cr, {0.66, 0.46, 0.28});
@@ -415,16 +554,16 @@ ARTGEN_RECIPES {
                  setColor(cr, {0.60, 0.40, 0.24});
                  cairo_fill(cr);
                }
-               roundedRectPath(cr, -4, 0, w + 8, 22, 6);
+               roundedRectPath(cr, -4, 0, w + 8, 16, 6);
                fillShape(cr, kBarGreen, 2.2);
-               strokeLine(cr, 0, 11, w, 11, 1.5, lighter(kBarGreen, 0.35));
-               cairo_rectangle(cr, 0, 22, w, 8);
+               strokeLine(cr, 0, 8, w, 8, 1.5, lighter(kBarGreen, 0.35));
+               cairo_rectangle(cr, 0, 16, w, topStart - 16);
                setColor(cr, darker(kWood, 0.15));
                cairo_fill(cr);
              }});
 
   // The corndog trays: empty, then every mix of one or two corndogs, brocolli and mustard.
-  addRecipe({"art/sports_tray.png", 72, 34, "sports",
+  addRecipe({"art/sports_tray.png", 60, 30, "sports",
              [](cairo_t* cr, double w, double h) { trayDish(cr, w, h, 0, false, false); }});
   const struct {
     const char* file;
@@ -437,7 +576,7 @@ ARTGEN_RECIPES {
   for (const auto& t : kTrays) {
     const int n = t.corndogs;
     const bool b = t.brocolli, m = t.mustard;
-    addRecipe({std::string("art/sports_") + t.file + ".png", 72, 34, "sports",
+    addRecipe({std::string("art/sports_") + t.file + ".png", 60, 30, "sports",
                [n, b, m](cairo_t* cr, double w, double h) { trayDish(cr, w, h, n, b, m); }});
   }
   // A stack of empty trays: the base bin.
@@ -502,15 +641,17 @@ ARTGEN_RECIPES {
                ellipsePath(cr, tipX, tipY - 1, 2.6, 3);
                fillShape(cr, kGlaze, 0.8, false);
              }});
-  addRecipe({"art/sports_cursor_sprinkles.png", 26, 34, "sports", [](cairo_t* cr, double w, double h) {
-               // A shaker held upside down over the donut, sprinkles falling out.
-               roundedRectPath(cr, 4, 2, w - 8, h * 0.55, 5);
+  addRecipe({"art/sports_cursor_sprinkles.png", 44, 36, "sports", [](cairo_t* cr, double w, double h) {
+               // A shaker held upside down over the donut, sprinkles falling out; as wide as its jar, so a press
+               // anywhere on the jar picks it up.
+               const double x = w / 2 - 13;
+               roundedRectPath(cr, x + 4, 2, 18, h * 0.52, 5);
                fillShape(cr, lighter(purple, 0.5), 1.5);
-               roundedRectPath(cr, 3, h * 0.55, w - 6, 6, 2);
+               roundedRectPath(cr, x + 3, h * 0.52, 20, 6, 2);
                fillShape(cr, kSteel, 1.3);
                int k = 0;
                for (int i = 0; i < 6; ++i) {
-                 roundedRectPath(cr, 5 + (i % 3) * 6, h * 0.55 + 9 + (i / 3) * 6 + (i % 2) * 2, 4, 1.8, 0.9);
+                 roundedRectPath(cr, x + 5 + (i % 3) * 6, h * 0.52 + 9 + (i / 3) * 6 + (i % 2) * 2, 4, 1.8, 0.9);
                  setColor(cr, kSprinkleColours[k++ % 5]);
                  cairo_fill(cr);
                }
@@ -598,17 +739,25 @@ ARTGEN_RECIPES {
                cairo_fill(cr);
                signText(cr, "GLAZE", w / 2, h * 0.66, 7, 2.0);
              }});
-  addRecipe({"art/sports_ing_donut_sprinkles.png", 34, 34, "sports", [](cairo_t* cr, double w, double h) {
-               roundedRectPath(cr, 5, 8, w - 10, h - 10, 5);
+  // A shaker jar of sprinkles, labelled like every other source.
+  addRecipe({"art/sports_ing_donut_sprinkles.png", 44, 36, "sports", [](cairo_t* cr, double w, double h) {
+               shadow(cr, w / 2, h - 2, w * 0.36, 2);
+               roundedRectPath(cr, 6, 9, w - 12, h - 11, 6);
                fillShape(cr, lighter(purple, 0.55), 1.8);
-               roundedRectPath(cr, 3, 3, w - 6, 7, 2);
-               fillShape(cr, kSteel, 1.4);
                int k = 0;
-               for (int i = 0; i < 10; ++i) {
-                 roundedRectPath(cr, 8 + (i % 4) * 5, 14 + (i / 4) * 5 + (i % 2), 4, 1.8, 0.9);
+               for (int i = 0; i < 12; ++i) {
+                 roundedRectPath(cr, 10 + (i % 6) * 4.4, 12 + (i / 6) * 4 + (i % 2), 3.6, 1.6, 0.8);
                  setColor(cr, kSprinkleColours[k++ % 5]);
                  cairo_fill(cr);
                }
+               roundedRectPath(cr, 4, 3, w - 8, 7, 2);
+               fillShape(cr, kSteel, 1.4);
+               for (int i = 0; i < 5; ++i) {
+                 ellipsePath(cr, 12 + i * 5, 6.5, 0.9, 0.9);
+                 setColor(cr, darkGrey);
+                 cairo_fill(cr);
+               }
+               signText(cr, "SPRINKLES", w / 2, h * 0.70, 6.5, 2.0);
              }});
 
   // The chips fryer and its portions.
