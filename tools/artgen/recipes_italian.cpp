@@ -354,37 +354,94 @@ void coffeeCup(cairo_t *cr, double cx, double cy, double s, bool steam) {
     }
 }
 
-// The coffee dispenser, 34 x 60: a bean hopper on a red espresso machine, the spout over a cup
-// stand. `state` 0 empty, 1 brewing, 2 a coffee is ready.
+// A puff of steam: three overlapping soft circles around (cx, cy), with a faint dark rim so it
+// shows on the light counters.
+void steamPuff(cairo_t *cr, double cx, double cy, double r) {
+  const double dx[3] = {-0.7, 0.0, 0.75}, dy[3] = {0.25, -0.35, 0.2}, k[3] = {0.75, 1.0, 0.7};
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < 3; ++i) {
+      const double rr = k[i] * r + (pass == 0 ? 0.9 : 0);
+      ellipsePath(cr, cx + dx[i] * r, cy + dy[i] * r, rr, rr);
+      setColor(cr, pass == 0 ? outline : white, pass == 0 ? 0.55 : 0.95);
+      cairo_fill(cr);
+    }
+}
+
+// The coffee dispenser, 34 x 60: a bean hopper on a red espresso machine with a sign panel, the
+// spout over a dark cup recess and the drip tray. The three states read at a glance: empty, the
+// machine is dark, the recess bare and the panel says TAP; brewing, the panel glows orange, coffee
+// pours into a small cup under the spout and steam puffs from the machine; ready, the panel glows
+// green with READY, a tick badge sits on top and the full cup stands out on the tray. That cup is
+// the carried cup at its own size (its picture's frame centred 15 below the machine's centre), so
+// the cup that jumps to the finger when it is lifted is the one that stood there.
 void coffeeDispenser(cairo_t *cr, double w, double h, int state) {
-  shadow(cr, w / 2, h - 2, w * 0.45, 2.5);
+  const double cx = w / 2;
+  shadow(cr, cx, h - 2, w * 0.45, 2.5);
   // Bean hopper.
-  taperedPath(cr, w / 2, 2, 13, w - 14, w - 22);
+  taperedPath(cr, cx, 2, 13, w - 14, w - 22);
   fillShape(cr, lighter(kCoffee, 0.55), 1.5);
   for (int i = 0; i < 3; ++i) {
     ellipsePath(cr, 12 + i * 5, 7 + (i % 2), 1.8, 1.2);
     setColor(cr, kCoffee);
     cairo_fill(cr);
   }
-  // The machine's body with a recess for the cup.
+  // The machine's body.
   roundedRectPath(cr, 2, 12, w - 4, h - 15, 4);
   fillShape(cr, kOvenRed, 1.8);
-  roundedRectPath(cr, 5, 25, w - 10, 27, 3);
-  fillShape(cr, {0.22, 0.18, 0.18}, 1.2, false);
-  // Spout and the lamp of the state: grey idle, orange brewing, green ready.
-  roundedRectPath(cr, w / 2 - 4, 24, 8, 5, 1.5);
+  // The cup recess: dark and bare while idle, lit warm from above while the machine is on.
+  roundedRectPath(cr, 5, 26, w - 10, 26, 3);
+  fillShape(cr, {0.20, 0.16, 0.16}, 1.2, false);
+  if (state != 0) {
+    cairo_pattern_t *g = cairo_pattern_create_linear(0, 27, 0, 50);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.66, 0.26, state == 1 ? 0.6 : 0.35);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.66, 0.26, 0.0);
+    roundedRectPath(cr, 6, 27, w - 12, 24, 2.5);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  // The drip tray's grate at the foot of the recess.
+  roundedRectPath(cr, 6, 47, w - 12, 4, 1.5);
+  fillShape(cr, kSteel, 1.0, false);
+  for (int i = 0; i < 4; ++i) strokeLine(cr, 10 + i * 4.6, 48.2, 10 + i * 4.6, 49.8, 0.9, darkGrey);
+  // The spout.
+  roundedRectPath(cr, cx - 5, 25, 10, 5, 1.5);
   fillShape(cr, kSteel, 1.1);
-  const Rgb lamp = state == 0 ? grey : state == 1 ? orange : green;
-  ellipsePath(cr, w / 2, 18.5, 3, 3);
-  fillShape(cr, lamp, 1.1, false);
-  // The drip tray.
-  roundedRectPath(cr, 4, h - 9, w - 8, 5, 2);
-  fillShape(cr, kSteel, 1.2);
+  // The sign panel, which is also the machine's light: unlit, orange while brewing, green ready.
+  const Rgb panel = state == 0 ? Rgb{0.26, 0.22, 0.22} : state == 1 ? orange : green;
+  if (state != 0) {
+    cairo_pattern_t *g = cairo_pattern_create_radial(cx, 19, 3, cx, 19, 17);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.95, 0.6, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.95, 0.6, 0.0);
+    roundedRectPath(cr, 2.5, 12.5, w - 5, 12, 3.5);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+  }
+  roundedRectPath(cr, 5, 14.5, w - 10, 9, 2.5);
+  fillShape(cr, panel, 1.3, state != 0);
+  signText(cr, state == 0 ? "TAP" : state == 1 ? "BREW" : "READY", cx, 19, state == 2 ? 6.2 : 6.8, 1.2);
   if (state == 1) {
-    strokeLine(cr, w / 2, 29, w / 2, 44, 1.6, kCoffee);
-    coffeeCup(cr, w / 2 - 1, 46, 0.62, false);
+    // Coffee pouring into the cup, and steam puffing out beside the hopper.
+    coffeeCup(cr, cx - 1.2, 42.5, 0.72, false);
+    strokeLine(cr, cx, 30, cx, 39, 2.6, outline);
+    strokeLine(cr, cx, 30, cx, 39.6, 1.5, kCoffee);
+    steamPuff(cr, 5.5, 6.8, 3.3);
+    steamPuff(cr, w - 5, 5.0, 2.8);
   } else if (state == 2) {
-    coffeeCup(cr, w / 2 - 1, 45, 0.62, true);
+    coffeeCup(cr, cx - 1.5, 48, 1.0, true);
+    // The ready badge: a green disc with a white tick.
+    ellipsePath(cr, w - 6, 6, 5, 5);
+    fillShape(cr, green, 1.4);
+    cairo_new_path(cr);
+    cairo_move_to(cr, w - 8.6, 6.2);
+    cairo_line_to(cr, w - 6.6, 8.2);
+    cairo_line_to(cr, w - 3.2, 3.8);
+    setColor(cr, white);
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
   }
 }
 
