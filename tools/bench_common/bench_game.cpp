@@ -29,6 +29,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "restaurants/restaurants.h"
+#include "screens/screens.h"
 
 extern char** environ;
 
@@ -171,6 +172,10 @@ std::int64_t playShift(int level, const Advance& advance) {
   pv::Runtime& r = pv::rt();
   game::which_resto = 1;
   game::cur_level = level;
+  // Shift after shift runs the simulated clock past midnight, and the map of a new day times the
+  // free-spin message, which would open over the kitchen: the map is only passed through, as with
+  // --start-level.
+  game::dropPendingFreeSpinMessage();
   const std::int64_t t0 = r.clock.nowMs();
   r.scenes.gotoScene("game_station_1");
   advance(4000);
