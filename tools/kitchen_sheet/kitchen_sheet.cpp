@@ -125,6 +125,8 @@ bool writeSheet(const std::vector<Shot>& shots, const fs::path& out) {
   cairo_destroy(cr);
   ok = cairo_surface_write_to_png(page, out.c_str()) == CAIRO_STATUS_SUCCESS && ok;
   cairo_surface_destroy(page);
+  // Cairo keeps the font it looked up for the labels until told to let go.
+  cairo_debug_reset_static_data();
   return ok;
 }
 
