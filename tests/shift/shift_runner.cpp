@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "core/globals.h"
@@ -23,31 +22,6 @@ namespace fs = std::filesystem;
 // Every run starts on the same day, whose date key the seeded profile holds.
 constexpr const char* kStartTime = "2027-01-03T10:00:00";
 constexpr const char* kTodayKey = "132027";
-
-std::string fmt(Point p) {
-  std::ostringstream s;
-  s << p.x << " " << p.y;
-  return s.str();
-}
-
-Script& Script::wait(long ms) { return line("wait " + std::to_string(ms)); }
-Script& Script::tap(Point p) { return line("tap " + fmt(p)); }
-Script& Script::drag(Point from, Point to, long ms) {
-  return line("drag " + fmt(from) + " " + fmt(to) + " " + std::to_string(ms));
-}
-Script& Script::offer(Point item) {
-  for (const Point& z : zones_) drag(item, z);
-  return *this;
-}
-Script& Script::line(const std::string& text) {
-  lines_.push_back(text);
-  return *this;
-}
-std::string Script::text() const {
-  std::string t;
-  for (const auto& l : lines_) t += l + "\n";
-  return t + "quit\n";
-}
 
 void seedProfile(const std::string& dir, const Profile& p) {
   pv::resetRuntime();

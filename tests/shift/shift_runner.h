@@ -20,7 +20,8 @@ struct Point {
 // bottom-based restaurant gives its own to Script.
 constexpr Point kMiddleLineZones[3] = {{75, 80}, {240, 80}, {410, 80}};
 
-// A script for the headless runner.
+// A script for the headless runner (shift_script.cpp, which needs no test framework: the level
+// bots build with it alone, for the benchmarks and review tools too).
 class Script {
  public:
   // `zones`: where offer() carries an item, positions 1 to 3.

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstring>
@@ -28,6 +29,7 @@
 #include "platform/services.h"
 #include "platform/timer.h"
 #include "restaurants/restaurants.h"
+#include "screens/screens.h"
 
 extern char** environ;
 
@@ -38,9 +40,9 @@ double nowMs() {
   return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-double threadCpuMs() {
+double processCpuMs() {
   timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
@@ -57,22 +59,23 @@ double rssMb() {
   return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1048576.0;
 }
 
-double copyMs(double pixels) {
-  static double nsPerPixel = [] {
-    const std::size_t n = 960 * 640;
-    std::vector<std::uint32_t> a(n, 0x12345678u), b(n, 0);
-    const int kRounds = 200;
-    double best = 1e9;
-    for (int k = 0; k < 5; ++k) {
-      double t0 = nowMs();
-      for (int i = 0; i < kRounds; ++i) {
-        std::memcpy(i % 2 ? a.data() : b.data(), i % 2 ? b.data() : a.data(), n * 4);
-      }
-      best = std::min(best, (nowMs() - t0) * 1e6 / (static_cast<double>(kRounds) * n));
-    }
-    return best;
-  }();
-  return pixels * nsPerPixel / 1e6;
+double frameCopyMs(int w, int h) {
+  const std::size_t n = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+  std::vector<std::uint32_t> a(n, 0x12345678u), b(n, 0);
+  volatile std::uint32_t sink = 0;
+  std::vector<double> times;
+  for (int i = 0; i < 210; ++i) {
+    std::uint32_t* to = i % 2 ? a.data() : b.data();
+    const std::uint32_t* from = i % 2 ? b.data() : a.data();
+    const double t0 = nowMs();
+    std::memcpy(to, from, n * 4);
+    const double t = nowMs() - t0;
+    sink = sink + to[(static_cast<std::size_t>(i) * 7919) % n];
+    // The first copies fault the pages in and fill the caches: not counted.
+    if (i >= 10) times.push_back(t);
+  }
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
 
 bool startGame(const std::vector<std::string>& args, bool window) {
@@ -87,6 +90,7 @@ bool startGame(const std::vector<std::string>& args, bool window) {
   game::registerGameOptions();
   game::registerRestaurantOptions();
   if (!pv::options().parse(static_cast<int>(argv.size()), argv.data())) return false;
+  // The headless screen: 960 x 640 unless --screen-size gave another.
   if (!window) setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -99,6 +103,8 @@ bool startGame(const std::vector<std::string>& args, bool window) {
   pv::resetRuntime();
   pv::Runtime& r = pv::rt();
   r.headless = true;
+  r.stage.metrics = pv::ScreenMetrics::letterbox(c.windowWidth, c.windowHeight);
+  r.stage.screen = r.stage.metrics;
   r.resourceDir = c.resourceDir;
   r.random.seed(c.seed);
   std::int64_t epoch = 0;
@@ -166,6 +172,10 @@ std::int64_t playShift(int level, const Advance& advance) {
   pv::Runtime& r = pv::rt();
   game::which_resto = 1;
   game::cur_level = level;
+  // Shift after shift runs the simulated clock past midnight, and the map of a new day times the
+  // free-spin message, which would open over the kitchen: the map is only passed through, as with
+  // --start-level.
+  game::dropPendingFreeSpinMessage();
   const std::int64_t t0 = r.clock.nowMs();
   r.scenes.gotoScene("game_station_1");
   advance(4000);
@@ -203,20 +213,28 @@ LoopbackPort::~LoopbackPort() {
 }
 
 Target::Target(Kind kind) {
+  const int w = pv::appConfig().windowWidth, h = pv::appConfig().windowHeight;
   if (kind == Kind::Software) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 960, 640, 32, SDL_PIXELFORMAT_XBGR8888);
+    // As a screenshot draws (platform/screenshot.cpp): no alpha channel, the blitter's fast path.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XBGR8888);
     if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
   } else {
-    window_ = SDL_CreateWindow("Pantovia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 640, 0);
-    // The game window's own choice of renderer.
+    // As the game's window opens (platform/app.cpp), with the renderer it picks.
+    window_ = SDL_CreateWindow("Pantovia", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) sdl_ = pv::createWindowRenderer(window_);
+    // A frame is measured, not the wait for the display's refresh.
+    if (sdl_) vsyncOff_ = SDL_RenderSetVSync(sdl_, 0) == 0;
   }
   if (!sdl_) {
     std::fprintf(stderr, "no renderer: %s\n", SDL_GetError());
     return;
   }
   renderer_ = std::make_unique<pv::Renderer>(sdl_, surface_);
-  pv::rt().stage.metrics = pv::ScreenMetrics::letterbox(960, 640);
+  int pw = w, ph = h;
+  if (window_) SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+  const auto& screen = pv::rt().stage.screen;
+  if (!screen || screen->pixelWidth != pw || screen->pixelHeight != ph) pv::setScreenSize(pw, ph);
 }
 
 Target::~Target() {
@@ -232,8 +250,22 @@ std::string Target::name() const {
   return info.name;
 }
 
+std::string Target::describe() const {
+  int pw = 0, ph = 0;
+  if (sdl_) SDL_GetRendererOutputSize(sdl_, &pw, &ph);
+  std::string d = name() + " renderer, " + std::to_string(pw) + " x " + std::to_string(ph);
+  if (!window_) return d + ", into a surface as a screenshot draws";
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const char* fb = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  d += std::string(", in a window, the game's choice of renderer") +
+       (driver ? std::string(" (SDL_RENDER_DRIVER=") + driver + ")" : "") +
+       (fb && std::string(fb) == "0" ? ", straight into the window's framebuffer" : "") +
+       (vsyncOff_ ? ", vsync off" : ", vsync could not be turned off");
+  return d;
+}
+
 double Target::draw(double* cpuMs) {
-  double t0 = nowMs(), c0 = threadCpuMs();
+  double t0 = nowMs(), c0 = processCpuMs();
   renderer_->drawStage(pv::rt().stage);
   if (window_) {
     SDL_RenderPresent(sdl_);
@@ -241,7 +273,7 @@ double Target::draw(double* cpuMs) {
   } else {
     SDL_RenderFlush(sdl_);
   }
-  if (cpuMs) *cpuMs = threadCpuMs() - c0;
+  if (cpuMs) *cpuMs = processCpuMs() - c0;
   return nowMs() - t0;
 }
 

@@ -19,20 +19,22 @@ struct SDL_Window;
 
 namespace bench {
 
-// Milliseconds of the steady clock, and of processor time used by the calling thread (which leaves
-// out the waits for a core on a busy machine).
+// Milliseconds of the steady clock, and of processor time used by the whole process: every thread
+// (pictures are decoded and turned on worker threads), which leaves out the waits for a core on a
+// busy machine.
 double nowMs();
-double threadCpuMs();
+double processCpuMs();
 // Peak resident memory of this process (ru_maxrss) and the resident memory now, MB.
 double peakRssMb();
 double rssMb();
-// What copying `pixels` pixels of 4 bytes takes with memcpy on this machine (a frame-sized buffer,
-// measured once): the memory limit of a frame that draws that many pixels, ms.
-double copyMs(double pixels);
+// What one copy of a whole frame of w x h pixels of 4 bytes takes with memcpy, warm (the buffers
+// touched and copied before): the median of many copies, ms. The cost a frame is set against.
+double frameCopyMs(int w, int h);
 
 // Starts SDL (on the dummy video driver, or with a display for a real window), then the game with
 // these command-line options as `pantovia --headless --script ...` starts it, up to the first
-// script line. Prints why and returns false on a bad option. Call once per process.
+// script line, on a screen of the --screen-size given (960 x 640 without one). Prints why and
+// returns false on a bad option. Call once per process.
 bool startGame(const std::vector<std::string>& args, bool window = false);
 // Removes every scene and the runtime, as the program does at exit.
 void stopGame();
@@ -62,8 +64,10 @@ class LoopbackPort {
   int listener_ = -1, filler_ = -1, port_ = 0;
 };
 
-// Where frames are drawn: the software renderer into a 960 x 640 surface (as screenshots are), or
-// a real 960 x 640 window with the renderer SDL picks (accelerated first, as the game's window).
+// Where frames are drawn, at the screen size the game was started with: the software renderer into
+// a surface, as a screenshot draws; or a real window, as the game opens it, with the renderer the
+// game picks for it (pv::createWindowRenderer) and vertical sync off, so that presenting never waits
+// for a display refresh (the software renderer would otherwise simulate a 60 Hz one).
 class Target {
  public:
   enum class Kind { Software, Window };
@@ -72,8 +76,10 @@ class Target {
   bool ok() const { return renderer_ != nullptr; }
   // Renderer name ("software", "opengl", ...).
   std::string name() const;
+  // What draws and how: the renderer, where it draws, vsync.
+  std::string describe() const;
   // Draws the stage, then flushes (software) or presents (window); returns the wall time, ms, and
-  // the processor time of this thread in cpuMs.
+  // the processor time of the whole process meanwhile in cpuMs.
   double draw(double* cpuMs = nullptr);
   const pv::Renderer::DrawStats& stats() const { return renderer_->lastDrawStats(); }
   std::size_t textureBytes() const { return renderer_->textureBytes(); }
@@ -83,6 +89,7 @@ class Target {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_ = nullptr;
   std::unique_ptr<pv::Renderer> renderer_;
+  bool vsyncOff_ = false;
 };
 
 // The results stream of a benchmark child process: the game's console lines go to /dev/null, the

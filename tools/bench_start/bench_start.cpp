@@ -2,11 +2,14 @@
 //
 //   bench_start [--runs N] [--exe PANTOVIA]
 //
-// Headless: the wall time from launching `pantovia --headless --script` with a script of one frame
-// ("wait 34", then "quit") to its exit, a fresh save folder each time; and of a script that quits at
-// once. With a display (DISPLAY set, e.g. Xvfb): the time from launch until the window shows its
-// first frame (any of a grid of its pixels not black), read from the X server, once with a probe
-// host that answers and once with one that never does (a loopback port whose backlog is full).
+// Headless, a fresh save folder each time: the time from launching the program headless to its
+// first frame drawn (the frame the window draws before its first step, drawn as a screenshot draws
+// it, without the PNG), and to its exit after that frame; and to the exit of a script that quits at
+// once. The headless runs use bench_start_game, the program built from the same main with one more
+// script line (`first-frame FILE`, see first_frame_line.cpp). With a display (DISPLAY set, e.g.
+// Xvfb): the time from launching PANTOVIA until its window shows its first frame (any of a grid of
+// its pixels not black), read from the X server, once with a probe host that answers and once with
+// one that never does (a loopback port whose backlog is full).
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -67,16 +70,25 @@ struct Figures {
   double max() const { return v.empty() ? 0 : *std::max_element(v.begin(), v.end()); }
 };
 
-// Launch to exit of a headless run of `script`, ms; a fresh save folder each time.
-double headlessRun(const std::string& exe, const fs::path& work, const std::string& script) {
+// Launch to exit of a headless run of `script`, ms (-1: it failed); a fresh save folder each time.
+// A script that draws its first frame writes when into work/frame.txt: *frameMs gets launch to then.
+double headlessRun(const std::string& exe, const fs::path& work, const std::string& script, double* frameMs = nullptr) {
   fs::remove_all(work / "save");
+  fs::remove(work / "frame.txt");
   double t0 = bench::nowMs();
   pid_t pid = launch(exe,
                      {"--headless", "--script", (work / script).string(), "--save-dir", (work / "save").string(),
                       "--start-time", "2027-01-03T10:00:00"},
                      true);
   if (pid < 0 || waitFor(pid) != 0) return -1;
-  return bench::nowMs() - t0;
+  const double exited = bench::nowMs() - t0;
+  if (frameMs) {
+    double done = 0;
+    std::ifstream in(work / "frame.txt");
+    if (!(in >> done)) return -1;
+    *frameMs = done - t0;
+  }
+  return exited;
 }
 
 #ifdef BENCH_HAVE_X11
@@ -148,6 +160,7 @@ double windowFirstFrame(const std::string& exe, const fs::path& work, int probeP
 
 int main(int argc, char** argv) {
   std::string exe = PANTOVIA_EXE;
+  const std::string headlessExe = FIRST_FRAME_EXE;
   int runs = 15;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -162,25 +175,31 @@ int main(int argc, char** argv) {
   }
   const fs::path work = fs::temp_directory_path() / ("pantovia_bench_start_" + std::to_string(::getpid()));
   fs::create_directories(work);
-  std::ofstream(work / "first.txt") << "wait 34\nquit\n";
+  std::ofstream(work / "first.txt") << "first-frame " << (work / "frame.txt").string() << "\nquit\n";
   std::ofstream(work / "quit.txt") << "quit\n";
-  std::printf("%s, %d runs each; medians (and the longest) in ms\n", exe.c_str(), runs);
+  std::printf("%d runs each; medians (and the longest) in ms\n", runs);
+  std::printf("headless: %s (960 x 640)\n", headlessExe.c_str());
 
-  Figures first, quit;
+  Figures frame, first, quit;
   for (int i = 0; i < runs; ++i) {
-    first.v.push_back(headlessRun(exe, work, "first.txt"));
-    quit.v.push_back(headlessRun(exe, work, "quit.txt"));
-    if (std::getenv("BENCH_VERBOSE")) std::printf("  %.1f %.1f\n", first.v.back(), quit.v.back());
+    double frameMs = -1;
+    first.v.push_back(headlessRun(headlessExe, work, "first.txt", &frameMs));
+    frame.v.push_back(frameMs);
+    quit.v.push_back(headlessRun(headlessExe, work, "quit.txt"));
+    if (std::getenv("BENCH_VERBOSE")) std::printf("  %.1f %.1f %.1f\n", frame.v.back(), first.v.back(), quit.v.back());
   }
-  if (std::count(first.v.begin(), first.v.end(), -1.0) || std::count(quit.v.begin(), quit.v.end(), -1.0)) {
-    std::printf("a headless run failed\n");
-    return 1;
-  }
-  std::printf("headless, launch to exit after the first map frame: %.1f (%.1f)\n", first.median(), first.max());
+  for (const Figures* f : {&frame, &first, &quit})
+    if (std::count(f->v.begin(), f->v.end(), -1.0)) {
+      std::printf("a headless run failed\n");
+      return 1;
+    }
+  std::printf("headless, launch to the first frame drawn:          %.1f (%.1f)\n", frame.median(), frame.max());
+  std::printf("headless, launch to exit after the first frame:     %.1f (%.1f)\n", first.median(), first.max());
   std::printf("headless, launch to exit without a frame:           %.1f (%.1f)\n", quit.median(), quit.max());
 
 #ifdef BENCH_HAVE_X11
   if (std::getenv("DISPLAY")) {
+    std::printf("window: %s (its default size)\n", exe.c_str());
     bench::LoopbackPort answers(false), silent(true);
     Figures up, hole;
     for (int i = 0; i < runs; ++i) {
