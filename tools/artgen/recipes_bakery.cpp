@@ -499,13 +499,8 @@ ARTGEN_RECIPES {
                cairo_rectangle(cr, 0, 20, w, frontTop - 20);
                setColor(cr, kCounterTop);
                cairo_fill(cr);
-               cairo_pattern_t* shade = cairo_pattern_create_linear(0, 27, 0, 37);
-               cairo_pattern_add_color_stop_rgba(shade, 0, 0.55, 0.20, 0.30, 0.18);
-               cairo_pattern_add_color_stop_rgba(shade, 1, 0.55, 0.20, 0.30, 0);
-               cairo_set_source(cr, shade);
                cairo_rectangle(cr, 0, 27, w, 10);
-               cairo_fill(cr);
-               cairo_pattern_destroy(shade);
+               fillLinearFade(cr, 0, 27, 0, 37, {0.55, 0.20, 0.30}, 0.18);
                // The shop front: pink panels under a white scalloped edge.
                cairo_rectangle(cr, 0, frontTop, w, h - frontTop);
                setColor(cr, kWallPink);

@@ -392,13 +392,8 @@ void coffeeDispenser(cairo_t *cr, double w, double h, int state) {
   roundedRectPath(cr, 5, 26, w - 10, 26, 3);
   fillShape(cr, {0.20, 0.16, 0.16}, 1.2, false);
   if (state != 0) {
-    cairo_pattern_t *g = cairo_pattern_create_linear(0, 27, 0, 50);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.66, 0.26, state == 1 ? 0.6 : 0.35);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.66, 0.26, 0.0);
     roundedRectPath(cr, 6, 27, w - 12, 24, 2.5);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillLinearFade(cr, 0, 27, 0, 50, {1.0, 0.66, 0.26}, state == 1 ? 0.6 : 0.35);
   }
   // The drip tray's grate at the foot of the recess.
   roundedRectPath(cr, 6, 47, w - 12, 4, 1.5);
@@ -410,13 +405,8 @@ void coffeeDispenser(cairo_t *cr, double w, double h, int state) {
   // The sign panel, which is also the machine's light: unlit, orange while brewing, green ready.
   const Rgb panel = state == 0 ? Rgb{0.26, 0.22, 0.22} : state == 1 ? orange : green;
   if (state != 0) {
-    cairo_pattern_t *g = cairo_pattern_create_radial(cx, 19, 3, cx, 19, 17);
-    cairo_pattern_add_color_stop_rgba(g, 0, 1.0, 0.95, 0.6, 0.55);
-    cairo_pattern_add_color_stop_rgba(g, 1, 1.0, 0.95, 0.6, 0.0);
     roundedRectPath(cr, 2.5, 12.5, w - 5, 12, 3.5);
-    cairo_set_source(cr, g);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
+    fillRadialFade(cr, cx, 19, 3, 17, {1.0, 0.95, 0.6}, 0.55);
   }
   roundedRectPath(cr, 5, 14.5, w - 10, 9, 2.5);
   fillShape(cr, panel, 1.3, state != 0);

@@ -422,13 +422,8 @@ void barRoom(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
   // The screens light the wall a little.
   for (double x : {140.0, 430.0}) {
-    cairo_pattern_t* glow = cairo_pattern_create_radial(x, 88, 10, x, 88, 130);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 0.55, 0.85, 0.60, 0.22);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 0.55, 0.85, 0.60, 0);
-    cairo_set_source(cr, glow);
     cairo_rectangle(cr, 0, 0, w, 200);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glow);
+    fillRadialFade(cr, x, 88, 10, 130, {0.55, 0.85, 0.60}, 0.22);
   }
   // Vertical boards on the wall.
   for (int x = 0; x * 24 < w; ++x) strokeLine(cr, x * 24 + 12, 28, x * 24 + 12, 150, 1.5, darker(kBarGreen, 0.2));

@@ -127,6 +127,24 @@ void strokeLine(cairo_t* cr, double x1, double y1, double x2, double y2, double 
   cairo_stroke(cr);
 }
 
+namespace {
+void fillFade(cairo_t* cr, cairo_pattern_t* p, const Rgb& c, double alpha) {
+  cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, alpha);
+  cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, 0);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+}  // namespace
+
+void fillLinearFade(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c, double alpha) {
+  fillFade(cr, cairo_pattern_create_linear(x0, y0, x1, y1), c, alpha);
+}
+
+void fillRadialFade(cairo_t* cr, double cx, double cy, double r0, double r1, const Rgb& c, double alpha) {
+  fillFade(cr, cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1), c, alpha);
+}
+
 void shadow(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha) {
   ellipsePath(cr, cx, cy, rx, ry);
   cairo_set_source_rgba(cr, 0, 0, 0, alpha);

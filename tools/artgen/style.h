@@ -35,6 +35,11 @@ void bowlPath(cairo_t* cr, double left, double right, double top, double bottom,
 // Fills the current path with c, adds the soft top light inside it, and strokes the dark outline
 // (width in 1x units). The path is consumed.
 void fillShape(cairo_t* cr, const Rgb& c, double outlineWidth = 2.0, bool topLight = true);
+// Fills the current path with c, at `alpha` at (x0, y0) fading to nothing at (x1, y1): a soft
+// shade along a surface. The path is consumed.
+void fillLinearFade(cairo_t* cr, double x0, double y0, double x1, double y1, const Rgb& c, double alpha);
+// The same fading out from a circle of radius r0 round (cx, cy) to radius r1: a glow of light.
+void fillRadialFade(cairo_t* cr, double cx, double cy, double r0, double r1, const Rgb& c, double alpha);
 // A single round-capped line.
 void strokeLine(cairo_t* cr, double x1, double y1, double x2, double y2, double width, const Rgb& c);
 // A soft ground shadow under a figure or object.

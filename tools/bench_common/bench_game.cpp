@@ -296,14 +296,32 @@ FILE* quietConsole() {
 int runSelf(const char* argv0, const std::vector<std::string>& args) {
   std::vector<std::string> all = {argv0};
   all.insert(all.end(), args.begin(), args.end());
+  std::fflush(stdout);
+  const int pid = spawn("/proc/self/exe", all);
+  const int status = pid < 0 ? -1 : waitExit(pid);
+  return status < 0 ? 127 : status;
+}
+
+int spawn(const std::string& path, const std::vector<std::string>& args, const std::string& console) {
+  std::vector<std::string> all = args;
   std::vector<char*> argv;
   for (auto& a : all) argv.push_back(a.data());
   argv.push_back(nullptr);
-  std::fflush(stdout);
-  pid_t pid = 0;
-  if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) return 127;
+  posix_spawn_file_actions_t fa;
+  posix_spawn_file_actions_init(&fa);
+  if (!console.empty()) {
+    posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&fa, STDOUT_FILENO, STDERR_FILENO);
+  }
+  pid_t pid = -1;
+  if (posix_spawn(&pid, path.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&fa);
+  return pid;
+}
+
+int waitExit(int pid) {
   int status = 0;
-  if (::waitpid(pid, &status, 0) < 0) return 127;
+  if (::waitpid(pid, &status, 0) < 0) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

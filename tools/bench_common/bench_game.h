@@ -98,5 +98,10 @@ FILE* quietConsole();
 
 // Runs this program again with args (for a fresh game per scenario); returns its exit status.
 int runSelf(const char* argv0, const std::vector<std::string>& args);
+// Starts the program at `path` with argv (argv[0] first); its console (standard output and error)
+// goes to the file `console` when one is named. The process id, or -1 when it could not start.
+int spawn(const std::string& path, const std::vector<std::string>& argv, const std::string& console = "");
+// Waits for a spawned process: its exit status, 128 + the signal that ended it, or -1.
+int waitExit(int pid);
 
 }  // namespace bench

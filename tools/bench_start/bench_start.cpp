@@ -10,10 +10,7 @@
 // Xvfb): the time from launching PANTOVIA until its window shows its first frame (any of a grid of
 // its pixels not black), read from the X server, once with a probe host that answers and once with
 // one that never does (a loopback port whose backlog is full).
-#include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -32,7 +29,6 @@
 
 #include "tools/bench_common/bench_game.h"
 
-extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,26 +36,10 @@ namespace {
 pid_t launch(const std::string& exe, const std::vector<std::string>& args, bool quiet) {
   std::vector<std::string> all = {exe};
   all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  if (quiet) {
-    posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&fa, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  }
-  pid_t pid = -1;
-  if (posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&fa);
-  return pid;
+  return bench::spawn(exe, all, quiet ? "/dev/null" : "");
 }
 
-int waitFor(pid_t pid) {
-  int st = 0;
-  if (::waitpid(pid, &st, 0) < 0) return -1;
-  return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-}
+int waitFor(pid_t pid) { return bench::waitExit(pid); }
 
 struct Figures {
   std::vector<double> v;

@@ -6,9 +6,6 @@
 // Writes OUT_DIR/kitchens.png (all twelve, labelled) and each shot as OUT_DIR/kitchens/KEY_LEVEL.png.
 
 #include <cairo.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,7 +18,6 @@
 #include "tools/bench_common/bench_game.h"
 #include "tools/bench_common/kitchen_scenes.h"
 
-extern char** environ;
 namespace fs = std::filesystem;
 
 namespace {
@@ -42,19 +38,9 @@ struct Shot {
 int run(const std::string& exe, const std::vector<std::string>& args, const fs::path& log) {
   std::vector<std::string> all = {exe};
   all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t fa;
-  posix_spawn_file_actions_init(&fa);
-  posix_spawn_file_actions_addopen(&fa, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&fa, STDOUT_FILENO, STDERR_FILENO);
-  pid_t pid = -1;
-  const bool started = posix_spawn(&pid, exe.c_str(), &fa, nullptr, argv.data(), environ) == 0;
-  posix_spawn_file_actions_destroy(&fa);
-  int st = 0;
-  if (!started || ::waitpid(pid, &st, 0) < 0) return 127;
-  return WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  const int pid = bench::spawn(exe, all, log.string());
+  const int status = pid < 0 ? -1 : bench::waitExit(pid);
+  return status < 0 ? 127 : status;
 }
 
 bool takeShot(const std::string& exe, const Shot& s, long atMs, const fs::path& work, const fs::path& finished) {
