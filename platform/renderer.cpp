@@ -1100,9 +1100,14 @@ bool noGraphicsDevice() {
 }
 
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
-  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool chosen = driver != nullptr;
+  // SDL's software renderer asked for by name is made as the window's own below: else it would draw
+  // into a texture of another renderer standing in for the window's framebuffer, and asked for with
+  // vertical sync, wait for that renderer's at every frame.
+  const bool softwareChosen = chosen && SDL_strcasecmp(driver, "software") == 0;
   SDL_Renderer* r = nullptr;
-  if (chosen || !noGraphicsDevice())
+  if (!softwareChosen && (chosen || !noGraphicsDevice()))
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (r && !chosen && rasterisesInSoftware(r)) {
     SDL_DestroyRenderer(r);

@@ -77,7 +77,8 @@ class Renderer {
 // SDL's software renderer, straight into the window, where there is no graphics device or the only
 // driver rasterises in software (it is as fast there, starts at once and keeps no second copy of
 // every texture).
-// SDL_RENDER_DRIVER, when set, is obeyed as SDL obeys it. Null when no renderer could be made.
+// SDL_RENDER_DRIVER, when set, is obeyed as SDL obeys it ("software" gives the software renderer
+// just described). Null when no renderer could be made.
 SDL_Renderer* createWindowRenderer(SDL_Window* window);
 
 // Fonts of the resources ("Ackbar" -> resources/Ackbar.ttf, else .otf), opened once per pixel size

@@ -364,4 +364,26 @@ TEST_F(ScreenshotTest, AFullDiskIsAFailureOfTheScriptLine) {
   EXPECT_EQ(lines.back(), "shot.txt:2: couldn't write screenshot /dev/full: " + std::string(std::strerror(ENOSPC)));
 }
 
+// SDL's software renderer asked for by name is the one the window falls back to on its own: it draws
+// straight into the window's framebuffer, not into a texture of another renderer (which on a display
+// would also wait for that renderer's vertical sync at every frame).
+TEST(WindowRenderer, SoftwareByNameIsTheWindowsOwnSoftwareRenderer) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_Window* window = SDL_CreateWindow("Pantovia", 0, 0, 320, 200, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* r = pv::createWindowRenderer(window);
+  ASSERT_NE(r, nullptr) << SDL_GetError();
+  SDL_RendererInfo info{};
+  ASSERT_EQ(SDL_GetRendererInfo(r, &info), 0);
+  EXPECT_STREQ(info.name, "software");
+  const char* framebuffer = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  EXPECT_STREQ(framebuffer ? framebuffer : "(unset)", "0");
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(window);
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
