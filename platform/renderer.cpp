@@ -422,8 +422,8 @@ struct Renderer::Impl {
     return b.maxX > 0 && b.maxY > 0 && b.minX < w && b.minY < h;
   }
 
-  // Starts decoding the pictures of every object on or near the screen, hidden or not; those of
-  // objects that show go first.
+  // Starts decoding the pictures of every object that shows on or near the screen, and of hidden
+  // ones on it; those of objects that show go first.
   void prefetch(const Group& g, const Affine& toContent, bool shows) {
     for (const auto& child : g.children()) {
       const DisplayObject& c = *child;
@@ -432,7 +432,11 @@ struct Renderer::Impl {
       const bool cShows = shows && c.isVisible && c.alpha > 0;
       if (c.kind() == ObjectKind::Image || c.kind() == ObjectKind::Sprite) {
         float x0 = -c.anchorX * c.width, y0 = -c.anchorY * c.height;
-        if (near(boxOf(x0, y0, x0 + c.width, y0 + c.height, view * t))) {
+        // A hidden object just off screen must both show and come into view before it is drawn: its
+        // picture waits until it is on screen (a wide screen's margin reaches the customers waiting
+        // beside the counter, every sheet of every one).
+        const PixelBox box = boxOf(x0, y0, x0 + c.width, y0 + c.height, view * t);
+        if (near(box) && (cShows || onScreen(box, outW, outH))) {
           if (c.kind() == ObjectKind::Image) {
             const auto& img = static_cast<const Image&>(c);
             want(imageKey(img.file()), img.file(), nullptr, cShows);
