@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -970,6 +971,9 @@ void Renderer::drawStage(Stage& stage) {
   // else the plain letterbox of the output.
   ScreenMetrics m = stage.metrics;
   if (m.pixelWidth != I.outW || m.pixelHeight != I.outH) m = ScreenMetrics::letterbox(I.outW, I.outH);
+  // Copies made for another screen scale (a window being resized) would pile up: they all go.
+  if (m.contentScale != I.scale)
+    for (auto& [key, e] : I.entries) I.dropCopies(e, std::numeric_limits<std::int64_t>::max());
   I.scale = m.contentScale;
   float s = m.contentScale;
   I.view = Affine{s, 0, 0, s, -m.screenOriginX * s, -m.screenOriginY * s};

@@ -317,6 +317,24 @@ TEST_F(ScreenshotTest, APictureGrowingFrameByFrameKeepsNoCopies) {
   expectNear(t.at(810 - 152, 540), kBlack, "beside it");
 }
 
+// The copies are for one screen scale: when it changes (a window being resized), they all go, and
+// only those of the new one are made.
+TEST_F(ScreenshotTest, CopiesGoWhenTheScreenScaleChanges) {
+  OwnTarget t(1620, 1080);
+  writePng("art/blue.png", 40, 20, 0x0000FFFF);
+  auto img = pv::newImage("art/blue.png", 40, 20, &layer());
+  img->x = 240;
+  img->y = 160;
+  t.draw();
+  const std::size_t picture = t.renderer->textureBytes();
+  t.draw();
+  EXPECT_EQ(t.renderer->textureBytes(), picture + 135 * 67 * 4);  // 40 x 20 at 3.375 pixels a unit
+  pv::rt().stage.metrics.contentScale = 2.25f;  // a layout kept on a wider screen
+  for (int f = 0; f < 3; ++f) t.draw();
+  EXPECT_EQ(t.renderer->textureBytes(), picture + 90 * 45 * 4);
+  expectNear(t.at(540, 360), kBlue, "the middle at 2.25 pixels a unit");
+}
+
 TEST_F(ScreenshotTest, DoubleResolutionFileAndMissingPlaceholder) {
   // The "_2x" file is drawn at content scale 2, at the 1x file's size.
   writePng("art/pic.png", 20, 20, 0xFF0000FF);
