@@ -1,6 +1,6 @@
 // Screenshots: the stage drawn at content scale 2 with the software renderer, read back pixel by
-// pixel. Checks placement, anchors, rotation, mirroring, "_2x" files, trimmed sprite frames and the
-// placeholder of a missing picture.
+// pixel. Checks placement, anchors, rotation, mirroring, "_2x" files, trimmed sprite frames, the
+// placeholder of a missing picture, pictures at other scales, and the window's software renderer.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/renderer.h"
