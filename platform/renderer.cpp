@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -234,6 +236,17 @@ struct Renderer::Impl {
     Tex t;
     int ox = 0, oy = 0;
   };
+  // A picture (or sheet frame) as drawn at one pixel size, mirrored or not: made once a draw at that
+  // size comes again, then copied as it is each frame instead of scaled anew (the software renderer
+  // drawing straight into its target; a screen scale other than the pictures' own needs it for
+  // nearly every picture). Without pixels: a size seen once, not kept yet.
+  struct Copy {
+    const SDL_Texture* of = nullptr;
+    int w = 0, h = 0, flip = 0;
+    std::unique_ptr<std::uint32_t[]> pixels;  // w x h, alpha on top, the target's order
+    std::int64_t lastUsed = 0;
+    std::size_t bytes() const { return pixels ? std::size_t(w) * h * 4 : 0; }
+  };
   // One picture, or one sheet cut into frames, at one pixel scale.
   struct Entry {
     enum class State { Pending, Ready, Missing } state = State::Pending;
@@ -242,7 +255,8 @@ struct Renderer::Impl {
     float density = 1;
     Tex picture;
     std::vector<FrameTex> frames;
-    std::size_t bytes = 0;
+    std::vector<Copy> copies;
+    std::size_t bytes = 0;  // textures and copies
     std::int64_t lastWanted = 0;
   };
   std::unordered_map<std::string, Entry> entries;
@@ -286,7 +300,18 @@ struct Renderer::Impl {
     bytes -= std::min(bytes, e.bytes);
     e.picture = Tex{};
     e.frames.clear();
+    e.copies.clear();
     e.bytes = 0;
+  }
+  // Lets go of the copies of e not drawn since `before` (and forgets sizes seen only then).
+  void dropCopies(Entry& e, std::int64_t before) {
+    std::erase_if(e.copies, [&](const Copy& c) {
+      if (c.lastUsed >= before) return false;
+      const std::size_t n = c.bytes();
+      bytes -= std::min(bytes, n);
+      e.bytes -= std::min(e.bytes, n);
+      return true;
+    });
   }
   ~Impl() {
     for (auto& [k, e] : entries) {
@@ -402,6 +427,10 @@ struct Renderer::Impl {
   // Lets go of the textures wanted longest ago, not lately, while over the budget.
   void evict() {
     if (bytes <= budget) return;
+    // Copies are remade from their picture in a few milliseconds: those not drawn lately go first.
+    for (auto& [key, e] : entries)
+      if (!e.copies.empty()) dropCopies(e, frameNo - kKeepFrames);
+    if (bytes <= budget) return;
     std::vector<std::pair<std::int64_t, std::string>> old;
     for (auto& [key, e] : entries)
       if (e.state != Entry::State::Pending && e.lastWanted < frameNo - kKeepFrames) old.emplace_back(e.lastWanted, key);
@@ -422,8 +451,8 @@ struct Renderer::Impl {
     return b.maxX > 0 && b.maxY > 0 && b.minX < w && b.minY < h;
   }
 
-  // Starts decoding the pictures of every object on or near the screen, hidden or not; those of
-  // objects that show go first.
+  // Starts decoding the pictures of every object that shows on or near the screen, and of hidden
+  // ones on it; those of objects that show go first.
   void prefetch(const Group& g, const Affine& toContent, bool shows) {
     for (const auto& child : g.children()) {
       const DisplayObject& c = *child;
@@ -432,7 +461,11 @@ struct Renderer::Impl {
       const bool cShows = shows && c.isVisible && c.alpha > 0;
       if (c.kind() == ObjectKind::Image || c.kind() == ObjectKind::Sprite) {
         float x0 = -c.anchorX * c.width, y0 = -c.anchorY * c.height;
-        if (near(boxOf(x0, y0, x0 + c.width, y0 + c.height, view * t))) {
+        // A hidden object just off screen must both show and come into view before it is drawn: its
+        // picture waits until it is on screen (a wide screen's margin reaches the customers waiting
+        // beside the counter, every sheet of every one).
+        const PixelBox box = boxOf(x0, y0, x0 + c.width, y0 + c.height, view * t);
+        if (near(box) && (cShows || onScreen(box, outW, outH))) {
           if (c.kind() == ObjectKind::Image) {
             const auto& img = static_cast<const Image&>(c);
             want(imageKey(img.file()), img.file(), nullptr, cShows);
@@ -502,6 +535,133 @@ struct Renderer::Impl {
                            col.a);
     SDL_UnlockTexture(tx.tex);
     return true;
+  }
+
+  // Columns [x0, x1) of rows [y0, y1) of the whole of tx drawn at w x h pixels (mirrored by flip),
+  // into out: sampled bilinearly, the picture's edge pixels on the output's edge pixels (no
+  // transparent seam along the edges of an opaque picture).
+  static void scaledRows(const Tex& tx, const std::uint32_t* from, int fromPitch, int w, int h, int flip, int x0,
+                         int x1, int y0, int y1, std::uint32_t* out, int outPitch) {
+    const double sx = w > 1 ? (tx.w - 1) / double(w - 1) : 0, sy = h > 1 ? (tx.h - 1) / double(h - 1) : 0;
+    const bool mx = (flip & SDL_FLIP_HORIZONTAL) != 0, my = (flip & SDL_FLIP_VERTICAL) != 0;
+    const double u0 = w > 1 ? (mx ? w - 1 - x0 : x0) * sx : (tx.w - 1) / 2.0;
+    const double v0 = h > 1 ? (my ? h - 1 - y0 : y0) * sy : (tx.h - 1) / 2.0;
+    rotate::Mapping map{mx ? -sx : sx, 0, u0, 0, my ? -sy : sy, v0};
+    rotate::affineBilinear(from, tx.w, tx.h, fromPitch, tx.opaque, out, x1 - x0, y1 - y0, outPitch, map);
+    if (!tx.opaque) return;
+    // Rounding may reach a hair past the last pixel; an opaque picture stays wholly opaque.
+    for (int y = 0; y < y1 - y0; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<Uint8*>(out) + std::size_t(y) * outPitch);
+      for (int x = 0; x < x1 - x0; ++x) row[x] |= 0xFF000000u;
+    }
+  }
+
+  // Runs rows(first, last) over [0, h) in bands, on every free thread when there is enough to share.
+  static void inBands(int h, std::int64_t pixels, const std::function<void(int, int)>& rows) {
+    constexpr int kBand = 24;
+    const int bands = (h + kBand - 1) / kBand;
+    if (bands > 1 && pixels >= 128 * 128)
+      decode::parallel(bands, [&](int b) { rows(b * kBand, std::min(h, (b + 1) * kBand)); });
+    else
+      rows(0, h);
+  }
+
+  // The software renderer's copy of the whole of a picture (tinted or fading or not) scaled or
+  // mirrored onto an upright rectangle, done here straight into the target: from the picture's
+  // copy at that size when there is one (it is made the second frame that size is drawn), else
+  // sampled anew. SDL's own would allocate, scale and free a picture-sized buffer each time. False
+  // when the draw is not such a copy.
+  bool scaledCopy(const Tex& tx, Entry* owner, const SDL_FRect& dst, int flip, const SDL_Color& col) {
+    if (!target || !tx.readable) return false;
+    // Placed on whole pixels as the software renderer places a copy (a hair short of a whole
+    // pixel counts as one).
+    SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w + 1e-3f),
+               static_cast<int>(dst.h + 1e-3f)};
+    if (d.w <= 0 || d.h <= 0) return true;
+    const bool sameSize = d.w == tx.w && d.h == tx.h && flip == 0;
+    if (sameSize && tx.opaque) return false;  // a plain copy: SDL's is as fast
+    SDL_Rect area = d;
+    if (!directArea(area)) return true;
+    const bool plainColours = col.r == 255 && col.g == 255 && col.b == 255 && col.a == 255;
+    const std::uint32_t tint = targetColour(col);
+    auto blendRows = [&](const std::uint32_t* from, int pitch, int y0, int y1) {
+      for (int y = y0; y < y1; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const Uint8*>(from) +
+                                                                std::size_t(y - y0) * pitch);
+        if (plainColours && tx.opaque)
+          std::memcpy(targetAt(area.x, area.y + y), row, std::size_t(area.w) * 4);
+        else if (plainColours)
+          blend::blit(row, pitch, targetAt(area.x, area.y + y), target->pitch, area.w, 1);
+        else
+          blend::blitModulated(row, pitch, targetAt(area.x, area.y + y), target->pitch, area.w, 1, tint, col.a);
+      }
+    };
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (sameSize) {
+      if (SDL_LockTexture(tx.tex, nullptr, &pixels, &pitch) != 0) return false;
+      blendRows(static_cast<const std::uint32_t*>(pixels) + std::size_t(area.y - d.y) * (pitch / 4) + (area.x - d.x),
+                pitch, 0, area.h);
+      SDL_UnlockTexture(tx.tex);
+      return true;
+    }
+    Copy* kept = nullptr;
+    if (owner) {
+      for (Copy& c : owner->copies)
+        if (c.of == tx.tex && c.w == d.w && c.h == d.h && c.flip == flip) {
+          kept = &c;
+          break;
+        }
+      if (!kept) {
+        rememberSize(*owner, Copy{tx.tex, d.w, d.h, flip, {}, frameNo});
+      } else if (kept->pixels) {
+        kept->lastUsed = frameNo;
+        blendRows(kept->pixels.get() + std::size_t(area.y - d.y) * d.w + (area.x - d.x), d.w * 4, 0, area.h);
+        return true;
+      } else if (kept->lastUsed == frameNo || std::int64_t(d.w) * d.h > 2ll * outW * outH) {
+        kept = nullptr;  // drawn twice in one frame, or too large to keep: sampled anew
+      }
+    }
+    if (SDL_LockTexture(tx.tex, nullptr, &pixels, &pitch) != 0) return false;
+    const auto* from = static_cast<const std::uint32_t*>(pixels);
+    if (kept) {
+      // The same size as on an earlier frame: it stays so, most likely.
+      kept->pixels = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(d.w) * d.h);
+      kept->lastUsed = frameNo;
+      std::uint32_t* out = kept->pixels.get();
+      inBands(d.h, std::int64_t(d.w) * d.h, [&](int y0, int y1) {
+        scaledRows(tx, from, pitch, d.w, d.h, flip, 0, d.w, y0, y1, out + std::size_t(y0) * d.w, d.w * 4);
+      });
+      SDL_UnlockTexture(tx.tex);
+      const std::size_t n = kept->bytes();
+      bytes += n;
+      owner->bytes += n;
+      blendRows(out + std::size_t(area.y - d.y) * d.w + (area.x - d.x), d.w * 4, 0, area.h);
+      return true;
+    }
+    // Only the part that shows is sampled, a row at a time.
+    inBands(area.h, std::int64_t(area.w) * area.h, [&](int y0, int y1) {
+      thread_local std::vector<std::uint32_t> line;
+      line.resize(static_cast<size_t>(area.w));
+      for (int y = y0; y < y1; ++y) {
+        const int ry = area.y - d.y + y;
+        scaledRows(tx, from, pitch, d.w, d.h, flip, area.x - d.x, area.x - d.x + area.w, ry, ry + 1, line.data(),
+                   area.w * 4);
+        blendRows(line.data(), area.w * 4, y, y + 1);
+      }
+    });
+    SDL_UnlockTexture(tx.tex);
+    return true;
+  }
+
+  // Notes a size an entry's picture was drawn at, forgetting sizes not drawn lately (a picture
+  // growing or shrinking frame by frame would else pile them up).
+  void rememberSize(Entry& e, Copy seen) {
+    if (e.copies.size() >= 64)
+      std::erase_if(e.copies, [&](const Copy& c) { return !c.pixels && c.lastUsed < frameNo - kKeepFrames; });
+    if (e.copies.size() >= 256)
+      std::erase_if(e.copies, [&](const Copy& c) { return !c.pixels && c.lastUsed < frameNo; });
+    e.copies.push_back(std::move(seen));
   }
 
   bool ensureScratch(int w, int h) {
@@ -603,9 +763,10 @@ struct Renderer::Impl {
   }
 
   // Draws a textured quad: local rectangle (x0, y0)-(x1, y1) through the pixel transform m, showing
-  // the source rectangle of the texture.
+  // the source rectangle of the texture. owner: the entry whose picture it is (its copies at other
+  // sizes are kept there), null for a text.
   void quad(const Tex& tx, const SDL_Rect& src, float x0, float y0, float x1, float y1, const Affine& m,
-            const SDL_Color& col) {
+            const SDL_Color& col, Entry* owner = nullptr) {
     SDL_Texture* tex = tx.tex;
     PixelBox b = boxOf(x0, y0, x1, y1, m);
     if (b.maxX < 0 || b.maxY < 0 || b.minX > outW || b.minY > outH || b.maxX - b.minX < 0.01f ||
@@ -623,6 +784,8 @@ struct Renderer::Impl {
       SDL_SetTextureAlphaMod(tex, col.a);
       // Without a flip the plain copy avoids the software renderer's slower rotate-and-flip path.
       if (flip == 0 && !tx.opaque && directCopy(tx, src, dst, col)) return;
+      const bool whole = src.x == 0 && src.y == 0 && src.w == tx.w && src.h == tx.h;
+      if (whole && scaledCopy(tx, owner, dst, flip, col)) return;
       if (flip == 0)
         SDL_RenderCopyF(r, tex, &src, &dst);
       else
@@ -808,6 +971,9 @@ void Renderer::drawStage(Stage& stage) {
   // else the plain letterbox of the output.
   ScreenMetrics m = stage.metrics;
   if (m.pixelWidth != I.outW || m.pixelHeight != I.outH) m = ScreenMetrics::letterbox(I.outW, I.outH);
+  // Copies made for another screen scale (a window being resized) would pile up: they all go.
+  if (m.contentScale != I.scale)
+    for (auto& [key, e] : I.entries) I.dropCopies(e, std::numeric_limits<std::int64_t>::max());
   I.scale = m.contentScale;
   float s = m.contentScale;
   I.view = Affine{s, 0, 0, s, -m.screenOriginX * s, -m.screenOriginY * s};
@@ -861,7 +1027,7 @@ void Renderer::drawImage(const std::string& file, float w, float h, const Affine
     return;
   }
   SDL_Rect src{0, 0, e.picture.w, e.picture.h};
-  I.quad(e.picture, src, 0, 0, w, h, m, toSdl(tint, alpha));
+  I.quad(e.picture, src, 0, 0, w, h, m, toSdl(tint, alpha), &e);
 }
 
 void Renderer::drawSpriteFrame(const Sprite& s, const Affine& t, float alpha) {
@@ -884,7 +1050,7 @@ void Renderer::drawSpriteFrame(const Sprite& s, const Affine& t, float alpha) {
   float d = e.density;
   float x0 = f.ox / d, y0 = f.oy / d;
   SDL_Rect src{0, 0, f.t.w, f.t.h};
-  I.quad(f.t, src, x0, y0, x0 + f.t.w / d, y0 + f.t.h / d, m, toSdl(s.fill, alpha));
+  I.quad(f.t, src, x0, y0, x0 + f.t.w / d, y0 + f.t.h / d, m, toSdl(s.fill, alpha), &e);
 }
 
 void Renderer::drawRect(float w, float h, float radius, const Affine& t, float alpha, const Color& fill,
@@ -1053,7 +1219,13 @@ void Renderer::drawText(const Text& text, const Affine& t, float alpha) {
     }
     const Impl::Tex& tx = it->second;
     if (!tx.tex) continue;
-    float toLocal = text.fontSize() / static_cast<float>(px);
+    // Drawn at its own pixel size under an even upright scale: a font size a fraction of a pixel
+    // off the one asked for would otherwise scale every letter each frame. A hair more than that
+    // size keeps the last pixel when the position is cut to whole pixels.
+    const bool upright = axisAligned(m) && m.a > 0 && m.d > 0 && std::fabs(m.a - m.d) < 1e-3f * m.a &&
+                         std::fabs(text.fontSize() * unit - static_cast<float>(px)) <= 0.51f;
+    float toLocal = upright ? 1.0f / m.a : text.fontSize() / static_cast<float>(px);
+    const float hair = upright ? 0.01f / m.a : 0.0f;
     float lw = tx.w * toLocal, lh = tx.h * toLocal;
     float left = text.align == TextAlign::Left    ? 0
                  : text.align == TextAlign::Right ? text.width - lw
@@ -1062,7 +1234,7 @@ void Renderer::drawText(const Text& text, const Affine& t, float alpha) {
     for (const Pass& p : passes) {
       Color c = p.c;
       if (p.dy != 0) c.a *= text.fill.a;
-      impl_->quad(tx, src, left, top + p.dy, left + lw, top + p.dy + lh, m, toSdl(c, alpha));
+      impl_->quad(tx, src, left, top + p.dy, left + lw + hair, top + p.dy + lh + hair, m, toSdl(c, alpha));
     }
   }
 }
@@ -1100,9 +1272,14 @@ bool noGraphicsDevice() {
 }
 
 SDL_Renderer* createWindowRenderer(SDL_Window* window) {
-  const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool chosen = driver != nullptr;
+  // SDL's software renderer asked for by name is made as the window's own below: else it would draw
+  // into a texture of another renderer standing in for the window's framebuffer, and asked for with
+  // vertical sync, wait for that renderer's at every frame.
+  const bool softwareChosen = chosen && SDL_strcasecmp(driver, "software") == 0;
   SDL_Renderer* r = nullptr;
-  if (chosen || !noGraphicsDevice())
+  if (!softwareChosen && (chosen || !noGraphicsDevice()))
     r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (r && !chosen && rasterisesInSoftware(r)) {
     SDL_DestroyRenderer(r);

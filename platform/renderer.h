@@ -5,12 +5,19 @@
 //
 // Pictures: images prefer their "_2x" file at content scale >= 2; a missing file is drawn as a
 // visible placeholder (magenta cross) and logged once. Each picture and sprite sheet is decoded once
-// (sheets cut into trimmed frames) and kept only as the renderer's textures, never twice. Decoding
-// runs on a few worker threads: each frame, the pictures of every object on or near the screen
-// (hidden ones too, as they may show at any moment) start decoding before anything is drawn, and a
-// draw waits only for its own picture. Pictures wholly off screen are not decoded to be drawn.
-// Textures not drawn or wanted for a while are let go once they exceed the texture budget. Pictures
-// without any transparent pixel are drawn without blending at full opacity.
+// (sheets cut into trimmed frames) and kept only as the renderer's textures (and the copies below).
+// Decoding runs on a few worker threads: each frame, the pictures of every object that shows on or
+// near the screen, and of hidden ones on it (they may show at any moment), start decoding before
+// anything is drawn, and a draw waits only for its own picture; hidden objects' pictures are decoded
+// one at a time. Pictures wholly off screen are not decoded to be drawn. Textures not drawn or
+// wanted for a while are let go once they exceed the texture budget. Pictures without any
+// transparent pixel are drawn without blending at full opacity.
+//
+// The software renderer drawing straight into its surface scales and mirrors pictures itself: a
+// picture drawn at another size than its own (on any screen whose content scale is not 1 or 2,
+// nearly all of them) is kept also as a copy at that size from the second frame it is drawn so, and
+// copied as it is from then on; a size that changes from frame to frame is sampled anew each time,
+// only where it shows. The copies count in the texture budget and are the first to go.
 
 #include <cstddef>
 #include <cstdint>
@@ -77,7 +84,8 @@ class Renderer {
 // SDL's software renderer, straight into the window, where there is no graphics device or the only
 // driver rasterises in software (it is as fast there, starts at once and keeps no second copy of
 // every texture).
-// SDL_RENDER_DRIVER, when set, is obeyed as SDL obeys it. Null when no renderer could be made.
+// SDL_RENDER_DRIVER, when set, is obeyed as SDL obeys it ("software" gives the software renderer
+// just described). Null when no renderer could be made.
 SDL_Renderer* createWindowRenderer(SDL_Window* window);
 
 // Fonts of the resources ("Ackbar" -> resources/Ackbar.ttf, else .otf), opened once per pixel size

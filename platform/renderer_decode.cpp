@@ -118,11 +118,12 @@ Result decodeNow(const Request& q) {
 
 class Job {
  public:
-  explicit Job(Request q) : request(std::move(q)) {}
-  explicit Job(std::function<void()> t) : task(std::move(t)) {}
+  Job(Request q, bool u) : request(std::move(q)), urgent(u) {}
+  explicit Job(std::function<void()> t) : task(std::move(t)), urgent(true) {}
   enum class State { Queued, Running, Done, Dropped };
   Request request;
   std::function<void()> task;  // instead of decoding: a helper of parallel()
+  bool urgent;
   State state = State::Queued;
   Result result;
 };
@@ -143,7 +144,7 @@ class Pool {
   }
 
   std::shared_ptr<Job> submit(Request q, bool urgent) {
-    auto job = std::make_shared<Job>(std::move(q));
+    auto job = std::make_shared<Job>(std::move(q), urgent);
     {
       std::lock_guard<std::mutex> lock(m_);
       startThreads();
@@ -229,7 +230,11 @@ class Pool {
   void run() {
     std::unique_lock<std::mutex> lock(m_);
     for (;;) {
-      work_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+      // Urgent jobs are at the front; the others (pictures of hidden objects) are decoded one at a
+      // time, so that a burst of them spreads over frames instead of filling every core at once.
+      work_.wait(lock, [&] {
+        return stop_ || (!queue_.empty() && (queue_.front()->urgent || background_ < kBackgroundThreads));
+      });
       if (stop_) {
         // What SDL keeps for this thread (its error text) goes with it.
         SDL_TLSCleanup();
@@ -238,6 +243,8 @@ class Pool {
       std::shared_ptr<Job> j = queue_.front();
       queue_.pop_front();
       j->state = Job::State::Running;
+      const bool background = !j->urgent;
+      background_ += background;
       lock.unlock();
       Result r;
       if (j->task)
@@ -245,11 +252,15 @@ class Pool {
       else
         r = decodeNow(j->request);
       lock.lock();
+      background_ -= background;
       j->result = std::move(r);
       j->state = Job::State::Done;
       finished_.notify_all();
     }
   }
+
+  static constexpr int kBackgroundThreads = 1;
+  int background_ = 0;  // background jobs being decoded
 
   std::mutex m_;
   std::condition_variable work_, finished_;

@@ -45,7 +45,8 @@ struct Result {
 
 class Job;
 
-// Queues a request on the process's decoding threads; an urgent one goes before the others.
+// Queues a request on the process's decoding threads; an urgent one goes before the others, which
+// the threads decode one at a time.
 std::shared_ptr<Job> submit(Request request, bool urgent = false);
 // True once the job's result is there (never blocks).
 bool done(const Job& job);

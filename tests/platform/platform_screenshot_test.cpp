@@ -1,6 +1,6 @@
 // Screenshots: the stage drawn at content scale 2 with the software renderer, read back pixel by
-// pixel. Checks placement, anchors, rotation, mirroring, "_2x" files, trimmed sprite frames and the
-// placeholder of a missing picture.
+// pixel. Checks placement, anchors, rotation, mirroring, "_2x" files, trimmed sprite frames, the
+// placeholder of a missing picture, pictures at other scales, and the window's software renderer.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,7 +188,8 @@ TEST_F(ScreenshotTest, TexturesNotWantedLatelyGoOnceOverTheBudget) {
   ASSERT_NE(sdl, nullptr);
   {
     pv::Renderer r(sdl, surface);
-    const std::size_t onePicture = 100 * 100 * 4;  // the 1x file, drawn twice its size
+    // The 1x file, and the copy at twice its size that it is drawn at.
+    const std::size_t onePicture = 100 * 100 * 4 + 200 * 200 * 4;
     r.setTextureBudget(2 * onePicture + onePicture / 2);
     const Uint32 colours[] = {0xFF0000FF, 0x00FF00FF, 0x0000FFFF, 0xFFFF00FF, 0x00FFFFFF, 0xFF00FFFF};
     for (int i = 0; i < 6; ++i) writePng("art/p" + std::to_string(i) + ".png", 100, 100, colours[i]);
@@ -215,6 +217,130 @@ TEST_F(ScreenshotTest, TexturesNotWantedLatelyGoOnceOverTheBudget) {
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(surface);
+}
+
+// A renderer of its own on a surface of the given size, the stage laid out for it; frames drawn one
+// by one.
+struct OwnTarget {
+  SDL_Surface* surface;
+  SDL_Renderer* sdl;
+  std::unique_ptr<pv::Renderer> renderer;
+  OwnTarget(int w, int h)
+      : surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_XBGR8888)),
+        sdl(SDL_CreateSoftwareRenderer(surface)),
+        renderer(std::make_unique<pv::Renderer>(sdl, surface)) {
+    pv::rt().stage.metrics = pv::ScreenMetrics::letterbox(w, h);
+  }
+  ~OwnTarget() {
+    renderer.reset();
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+  void draw() {
+    renderer->drawStage(pv::rt().stage);
+    SDL_RenderFlush(sdl);
+  }
+  std::vector<Uint8> pixels() const {
+    const auto* p = static_cast<const Uint8*>(surface->pixels);
+    return std::vector<Uint8>(p, p + std::size_t(surface->pitch) * surface->h);
+  }
+  Rgb at(int x, int y) const {
+    const Uint8* p = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+};
+
+void expectNear(Rgb got, Rgb want, const std::string& where) {
+  EXPECT_TRUE(std::abs(got.r - want.r) < 8 && std::abs(got.g - want.g) < 8 && std::abs(got.b - want.b) < 8)
+      << where << " is " << got.r << "," << got.g << "," << got.b << " wanted " << want.r << "," << want.g << ","
+      << want.b;
+}
+
+// At a content scale of 3.375 every picture is drawn at another size than its own: sampled the
+// first frame, from a copy at that size kept from the second frame on. Each frame shows the same,
+// the picture at its place and size, mirrored where it is.
+TEST_F(ScreenshotTest, PicturesAtAnotherScaleLandAtTheirSizeFrameAfterFrame) {
+  OwnTarget t(1620, 1080);
+  auto bg = pv::newRect(240, 160, 480, 320, &layer());
+  bg->setFillColor(1, 1, 1);
+  // Red on the left half, green on the right; a 40 x 20 picture at (100, 100) covers pixels
+  // 270..405 x 303.75..371.25.
+  writePng("art/half.png", 40, 20, 0xFF0000FF, SDL_Rect{20, 0, 20, 20}, 0x00FF00FF);
+  auto plain = pv::newImage("art/half.png", 40, 20, &layer());
+  plain->x = 100;
+  plain->y = 100;
+  auto mirrored = pv::newImage("art/half.png", 40, 20, &layer());
+  mirrored->x = 300;
+  mirrored->y = 100;
+  mirrored->xScale = -1;
+  auto faded = pv::newImage("art/half.png", 40, 20, &layer());  // half see-through over the white
+  faded->x = 100;
+  faded->y = 200;
+  faded->alpha = 0.5f;
+  t.draw();
+  const std::vector<Uint8> first = t.pixels();
+  const std::size_t sampled = t.renderer->textureBytes();
+  t.draw();
+  const std::size_t kept = t.renderer->textureBytes();
+  EXPECT_GT(kept, sampled);  // the copies at the drawn size
+  t.draw();
+  EXPECT_EQ(t.renderer->textureBytes(), kept);
+  EXPECT_TRUE(t.pixels() == first) << "the kept copies draw what was sampled";
+  const int top = 304, bottom = 368;
+  for (int y : {top, 337, bottom}) {
+    const std::string row = " at y " + std::to_string(y);
+    expectNear(t.at(272, y), kRed, "left edge" + row);
+    expectNear(t.at(335, y), kRed, "left of the middle" + row);
+    expectNear(t.at(340, y), kGreen, "right of the middle" + row);
+    expectNear(t.at(403, y), kGreen, "right edge" + row);
+    expectNear(t.at(267, y), kWhite, "beside it" + row);
+    expectNear(t.at(408, y), kWhite, "beside it" + row);
+    expectNear(t.at(948, y), kGreen, "mirrored, left" + row);
+    expectNear(t.at(1077, y), kRed, "mirrored, right" + row);
+    expectNear(t.at(942, y), kWhite, "beside the mirrored one" + row);
+  }
+  expectNear(t.at(337, 300), kWhite, "above it");
+  expectNear(t.at(337, 373), kWhite, "below it");
+  expectNear(t.at(300, 675), Rgb{255, 128, 128}, "faded red");
+  expectNear(t.at(375, 675), Rgb{128, 255, 128}, "faded green");
+}
+
+// A picture that grows frame by frame is sampled anew each frame: no copy is kept of any size.
+TEST_F(ScreenshotTest, APictureGrowingFrameByFrameKeepsNoCopies) {
+  OwnTarget t(1620, 1080);
+  writePng("art/blue.png", 40, 40, 0x0000FFFF);
+  auto img = pv::newImage("art/blue.png", 40, 40, &layer());
+  img->x = 240;
+  img->y = 160;
+  t.draw();
+  const std::size_t picture = t.renderer->textureBytes();
+  for (int f = 1; f <= 60; ++f) {
+    img->xScale = img->yScale = 1 + 0.02f * f;
+    t.draw();
+    ASSERT_EQ(t.renderer->textureBytes(), picture) << "frame " << f;
+  }
+  // 40 x 2.2 x 3.375 = 297 pixels wide around pixel 810.
+  expectNear(t.at(810 - 146, 540), kBlue, "left edge");
+  expectNear(t.at(810 + 146, 540), kBlue, "right edge");
+  expectNear(t.at(810 - 152, 540), kBlack, "beside it");
+}
+
+// The copies are for one screen scale: when it changes (a window being resized), they all go, and
+// only those of the new one are made.
+TEST_F(ScreenshotTest, CopiesGoWhenTheScreenScaleChanges) {
+  OwnTarget t(1620, 1080);
+  writePng("art/blue.png", 40, 20, 0x0000FFFF);
+  auto img = pv::newImage("art/blue.png", 40, 20, &layer());
+  img->x = 240;
+  img->y = 160;
+  t.draw();
+  const std::size_t picture = t.renderer->textureBytes();
+  t.draw();
+  EXPECT_EQ(t.renderer->textureBytes(), picture + 135 * 67 * 4);  // 40 x 20 at 3.375 pixels a unit
+  pv::rt().stage.metrics.contentScale = 2.25f;  // a layout kept on a wider screen
+  for (int f = 0; f < 3; ++f) t.draw();
+  EXPECT_EQ(t.renderer->textureBytes(), picture + 90 * 45 * 4);
+  expectNear(t.at(540, 360), kBlue, "the middle at 2.25 pixels a unit");
 }
 
 TEST_F(ScreenshotTest, DoubleResolutionFileAndMissingPlaceholder) {
@@ -429,6 +555,28 @@ TEST_F(ScreenshotTest, AFullDiskIsAFailureOfTheScriptLine) {
   EXPECT_EQ(runner.runText("wait 10\nscreenshot /dev/full\nwait 10\n", "shot.txt"), 2);
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "shot.txt:2: couldn't write screenshot /dev/full: " + std::string(std::strerror(ENOSPC)));
+}
+
+// SDL's software renderer asked for by name is the one the window falls back to on its own: it draws
+// straight into the window's framebuffer, not into a texture of another renderer (which on a display
+// would also wait for that renderer's vertical sync at every frame).
+TEST(WindowRenderer, SoftwareByNameIsTheWindowsOwnSoftwareRenderer) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_Window* window = SDL_CreateWindow("Pantovia", 0, 0, 320, 200, SDL_WINDOW_HIDDEN);
+  ASSERT_NE(window, nullptr) << SDL_GetError();
+  SDL_Renderer* r = pv::createWindowRenderer(window);
+  ASSERT_NE(r, nullptr) << SDL_GetError();
+  SDL_RendererInfo info{};
+  ASSERT_EQ(SDL_GetRendererInfo(r, &info), 0);
+  EXPECT_STREQ(info.name, "software");
+  const char* framebuffer = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  EXPECT_STREQ(framebuffer ? framebuffer : "(unset)", "0");
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(window);
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace
