@@ -215,6 +215,8 @@ bool alphaOnTop(std::uint32_t f) { return f == SDL_PIXELFORMAT_ABGR8888 || f == 
 // Objects this far outside the screen (content units) are near enough to have their pictures
 // decoded ahead: a customer walking in reaches the screen a fifth of a second later.
 constexpr float kPrefetchMargin = 48;
+// Output sizes above this (about 1600 x 900) draw with one background decoding at a time.
+constexpr long kManyPixels = 1'500'000;
 // Textures wanted within this many frames are never let go.
 constexpr std::int64_t kKeepFrames = 90;
 
@@ -975,6 +977,10 @@ void Renderer::drawStage(Stage& stage) {
   if (m.contentScale != I.scale)
     for (auto& [key, e] : I.entries) I.dropCopies(e, std::numeric_limits<std::int64_t>::max());
   I.scale = m.contentScale;
+  // Pictures of objects not yet shown decode in the background. On a large screen drawing itself
+  // takes much of each frame, so one at a time; on a smaller one two at a time, so that fewer are
+  // still waiting, to be decoded within a frame, when their objects come on screen.
+  decode::setBackgroundLimit(static_cast<long>(I.outW) * I.outH > kManyPixels ? 1 : 2);
   float s = m.contentScale;
   I.view = Affine{s, 0, 0, s, -m.screenOriginX * s, -m.screenOriginY * s};
   I.stats = DrawStats{};

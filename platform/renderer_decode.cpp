@@ -207,6 +207,15 @@ class Pool {
     finished_.wait(lock, [&] { return shared->done.load(std::memory_order_acquire) == parts; });
   }
 
+  void setBackgroundLimit(int n) {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      if (backgroundLimit_ == std::max(1, n)) return;
+      backgroundLimit_ = std::max(1, n);
+    }
+    work_.notify_all();
+  }
+
   void cancel(Job& j) {
     std::lock_guard<std::mutex> lock(m_);
     if (j.state != Job::State::Queued) return;
@@ -233,7 +242,7 @@ class Pool {
       // Urgent jobs are at the front; the others (pictures of hidden objects) are decoded one at a
       // time, so that a burst of them spreads over frames instead of filling every core at once.
       work_.wait(lock, [&] {
-        return stop_ || (!queue_.empty() && (queue_.front()->urgent || background_ < kBackgroundThreads));
+        return stop_ || (!queue_.empty() && (queue_.front()->urgent || background_ < backgroundLimit_));
       });
       if (stop_) {
         // What SDL keeps for this thread (its error text) goes with it.
@@ -259,8 +268,8 @@ class Pool {
     }
   }
 
-  static constexpr int kBackgroundThreads = 1;
-  int background_ = 0;  // background jobs being decoded
+  int backgroundLimit_ = 1;  // background jobs decoded at once
+  int background_ = 0;       // background jobs being decoded
 
   std::mutex m_;
   std::condition_variable work_, finished_;
@@ -281,5 +290,6 @@ bool done(const Job& job) { return pool().done(job); }
 Result& wait(Job& job) { return pool().wait(job); }
 void cancel(Job& job) { pool().cancel(job); }
 void parallel(int parts, const std::function<void(int)>& part) { pool().parallel(parts, part); }
+void setBackgroundLimit(int jobs) { pool().setBackgroundLimit(jobs); }
 
 }  // namespace pv::decode

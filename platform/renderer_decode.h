@@ -46,7 +46,7 @@ struct Result {
 class Job;
 
 // Queues a request on the process's decoding threads; an urgent one goes before the others, which
-// the threads decode one at a time.
+// the threads decode a few at a time (one unless setBackgroundLimit says otherwise).
 std::shared_ptr<Job> submit(Request request, bool urgent = false);
 // True once the job's result is there (never blocks).
 bool done(const Job& job);
@@ -54,6 +54,9 @@ bool done(const Job& job);
 Result& wait(Job& job);
 // Drops a job no worker has started; one under way finishes unheard.
 void cancel(Job& job);
+
+// How many of the jobs that are not urgent may be decoded at once (at least one).
+void setBackgroundLimit(int jobs);
 
 // Decodes on this thread.
 Result decodeNow(const Request& request);
