@@ -80,6 +80,18 @@ class ScreenshotTest : public ::testing::Test {
         << want.r << "," << want.g << "," << want.b;
   }
   pv::Group& layer() { return pv::rt().stage.sceneLayer(); }
+  // A w x h picture of the file centred at (x, y) on the scene's layer.
+  pv::Ref<pv::Image> showPicture(const std::string& file, float w, float h, float x, float y) {
+    auto img = pv::newImage(file, w, h, &layer());
+    img->x = x;
+    img->y = y;
+    return img;
+  }
+  // A plain blue w x h picture in the middle of the screen.
+  pv::Ref<pv::Image> blueInTheMiddle(int w, int h) {
+    writePng("art/blue.png", w, h, 0x0000FFFF);
+    return showPicture("art/blue.png", w, h, 240, 160);
+  }
 
   fs::path dir;
   SDL_Surface* shot = nullptr;
@@ -143,9 +155,7 @@ TEST_F(ScreenshotTest, RotationAndMirroring) {
   bar->setFillColor(0, 0, 1);
   // A picture red on its left half and green on its right, drawn mirrored: green left, red right.
   writePng("art/half.png", 40, 20, 0xFF0000FF, SDL_Rect{20, 0, 20, 20}, 0x00FF00FF);
-  auto img = pv::newImage("art/half.png", 40, 20, &layer());
-  img->x = 300;
-  img->y = 160;
+  auto img = showPicture("art/half.png", 40, 20, 300, 160);
   img->xScale = -1;
   take();
   expectPixel(200, 320 - 90, kBlue);  // (100, 115): inside the upright bar
@@ -161,15 +171,11 @@ TEST_F(ScreenshotTest, TurnedPicturesLandWhereTheyTurnTo) {
   bg->setFillColor(1, 1, 1);
   // Red on the left half, green on the right: a quarter turn clockwise puts red on top.
   writePng("art/half.png", 40, 20, 0xFF0000FF, SDL_Rect{20, 0, 20, 20}, 0x00FF00FF);
-  auto quarter = pv::newImage("art/half.png", 40, 20, &layer());
-  quarter->x = 100;
-  quarter->y = 160;
+  auto quarter = showPicture("art/half.png", 40, 20, 100, 160);
   quarter->rotation = 90;
   // A large picture (drawn by the renderer's own turned copy on the software renderer), turned half.
   writePng("art/big.png", 300, 100, 0x0000FFFF, SDL_Rect{0, 0, 150, 100}, 0xFF0000FF);
-  auto half = pv::newImage("art/big.png", 300, 100, &layer());
-  half->x = 320;
-  half->y = 160;
+  auto half = showPicture("art/big.png", 300, 100, 320, 160);
   half->rotation = 180;
   take();
   expectPixel(200, 320 - 30, kRed);  // (100, 145)
@@ -266,16 +272,10 @@ TEST_F(ScreenshotTest, PicturesAtAnotherScaleLandAtTheirSizeFrameAfterFrame) {
   // Red on the left half, green on the right; a 40 x 20 picture at (100, 100) covers pixels
   // 270..405 x 303.75..371.25.
   writePng("art/half.png", 40, 20, 0xFF0000FF, SDL_Rect{20, 0, 20, 20}, 0x00FF00FF);
-  auto plain = pv::newImage("art/half.png", 40, 20, &layer());
-  plain->x = 100;
-  plain->y = 100;
-  auto mirrored = pv::newImage("art/half.png", 40, 20, &layer());
-  mirrored->x = 300;
-  mirrored->y = 100;
+  auto plain = showPicture("art/half.png", 40, 20, 100, 100);
+  auto mirrored = showPicture("art/half.png", 40, 20, 300, 100);
   mirrored->xScale = -1;
-  auto faded = pv::newImage("art/half.png", 40, 20, &layer());  // half see-through over the white
-  faded->x = 100;
-  faded->y = 200;
+  auto faded = showPicture("art/half.png", 40, 20, 100, 200);  // half see-through over the white
   faded->alpha = 0.5f;
   t.draw();
   const std::vector<Uint8> first = t.pixels();
@@ -308,10 +308,7 @@ TEST_F(ScreenshotTest, PicturesAtAnotherScaleLandAtTheirSizeFrameAfterFrame) {
 // A picture that grows frame by frame is sampled anew each frame: no copy is kept of any size.
 TEST_F(ScreenshotTest, APictureGrowingFrameByFrameKeepsNoCopies) {
   OwnTarget t(1620, 1080);
-  writePng("art/blue.png", 40, 40, 0x0000FFFF);
-  auto img = pv::newImage("art/blue.png", 40, 40, &layer());
-  img->x = 240;
-  img->y = 160;
+  auto img = blueInTheMiddle(40, 40);
   t.draw();
   const std::size_t picture = t.renderer->textureBytes();
   for (int f = 1; f <= 60; ++f) {
@@ -329,10 +326,7 @@ TEST_F(ScreenshotTest, APictureGrowingFrameByFrameKeepsNoCopies) {
 // only those of the new one are made.
 TEST_F(ScreenshotTest, CopiesGoWhenTheScreenScaleChanges) {
   OwnTarget t(1620, 1080);
-  writePng("art/blue.png", 40, 20, 0x0000FFFF);
-  auto img = pv::newImage("art/blue.png", 40, 20, &layer());
-  img->x = 240;
-  img->y = 160;
+  auto img = blueInTheMiddle(40, 20);
   t.draw();
   const std::size_t picture = t.renderer->textureBytes();
   t.draw();
