@@ -9,9 +9,10 @@
 // Decoding runs on a few worker threads: each frame, the pictures of every object that shows on or
 // near the screen, and of hidden ones on it (they may show at any moment), start decoding before
 // anything is drawn, and a draw waits only for its own picture; hidden objects' pictures are decoded
-// one at a time. Pictures wholly off screen are not decoded to be drawn. Textures not drawn or
-// wanted for a while are let go once they exceed the texture budget. Pictures without any
-// transparent pixel are drawn without blending at full opacity.
+// in the background, one or two at a time (one on screens larger than about 1600 x 900). Pictures
+// wholly off screen are not decoded to be drawn. Textures not drawn or wanted for a while are let
+// go once they exceed the texture budget. Pictures without any transparent pixel are drawn without
+// blending at full opacity.
 //
 // The software renderer drawing straight into its surface scales and mirrors pictures itself: a
 // picture drawn at another size than its own (on any screen whose content scale is not 1 or 2,

@@ -208,10 +208,11 @@ class Pool {
   }
 
   void setBackgroundLimit(int n) {
+    n = std::max(1, n);
     {
       std::lock_guard<std::mutex> lock(m_);
-      if (backgroundLimit_ == std::max(1, n)) return;
-      backgroundLimit_ = std::max(1, n);
+      if (backgroundLimit_ == n) return;
+      backgroundLimit_ = n;
     }
     work_.notify_all();
   }
@@ -239,8 +240,8 @@ class Pool {
   void run() {
     std::unique_lock<std::mutex> lock(m_);
     for (;;) {
-      // Urgent jobs are at the front; the others (pictures of hidden objects) are decoded one at a
-      // time, so that a burst of them spreads over frames instead of filling every core at once.
+      // Urgent jobs are at the front; the others (pictures of hidden objects) are decoded only a few
+      // at a time, so that a burst of them spreads over frames instead of filling every core at once.
       work_.wait(lock, [&] {
         return stop_ || (!queue_.empty() && (queue_.front()->urgent || background_ < backgroundLimit_));
       });

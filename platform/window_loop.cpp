@@ -49,7 +49,7 @@ void WindowLoop::resize() {
   if (!screen || pw != screen->pixelWidth || ph != screen->pixelHeight) setScreenSize(pw, ph);
 }
 
-void WindowLoop::deliverMouse(int phase, int wx, int wy) {
+void WindowLoop::deliverMouse(TouchPhase phase, int wx, int wy) {
   // An app in the background gets no touches (the ones under way were cancelled as it went).
   if (rt().away()) return;
   // Window points to renderer pixels (they differ on high-density screens), then to content units.
@@ -61,7 +61,7 @@ void WindowLoop::deliverMouse(int phase, int wx, int wy) {
   const ScreenMetrics& m = rt().stage.metrics;
   float cx = m.screenOriginX + px / m.contentScale;
   float cy = m.screenOriginY + py / m.contentScale;
-  rt().stage.touch(static_cast<TouchPhase>(phase), cx, cy, 0);
+  rt().stage.touch(phase, cx, cy, 0);
   rt().scenes.flushDeferred();
 }
 
@@ -78,22 +78,22 @@ void WindowLoop::handle(const SDL_Event& ev) {
         pressed_ = false;
         int mx, my;
         SDL_GetMouseState(&mx, &my);
-        deliverMouse(static_cast<int>(TouchPhase::Cancelled), mx, my);
+        deliverMouse(TouchPhase::Cancelled, mx, my);
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (ev.button.button == SDL_BUTTON_LEFT && !pressed_ && !rt().away()) {
         pressed_ = true;
-        deliverMouse(static_cast<int>(TouchPhase::Began), ev.button.x, ev.button.y);
+        deliverMouse(TouchPhase::Began, ev.button.x, ev.button.y);
       }
       break;
     case SDL_MOUSEMOTION:
-      if (pressed_) deliverMouse(static_cast<int>(TouchPhase::Moved), ev.motion.x, ev.motion.y);
+      if (pressed_) deliverMouse(TouchPhase::Moved, ev.motion.x, ev.motion.y);
       break;
     case SDL_MOUSEBUTTONUP:
       if (ev.button.button == SDL_BUTTON_LEFT && pressed_) {
         pressed_ = false;
-        deliverMouse(static_cast<int>(TouchPhase::Ended), ev.button.x, ev.button.y);
+        deliverMouse(TouchPhase::Ended, ev.button.x, ev.button.y);
       }
       break;
     default:

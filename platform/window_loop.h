@@ -16,6 +16,7 @@ union SDL_Event;
 namespace pv {
 
 class Renderer;
+enum class TouchPhase;
 
 class WindowLoop {
  public:
@@ -43,9 +44,9 @@ class WindowLoop {
 
  private:
   void handle(const SDL_Event& ev);
-  void deliverMouse(int phase, int wx, int wy);
+  void deliverMouse(TouchPhase phase, int wx, int wy);
   void resize();
-  // Counts the real time since the last look as time away, while away or just back.
+  // Counts the real time since the last look as time away (while away).
   void accountAway(std::uint64_t now);
 
   SDL_Window* window_;

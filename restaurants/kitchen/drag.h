@@ -107,7 +107,8 @@ struct DragOptions {
 // held: the item follows the finger by its grip, the trash lid follows, onMove runs. Release or
 // cancel, while held: the focus is let go, onRelease runs, onDrop decides with the item's content
 // position where the last move (or the press) left it, not at the release point; the trash lid
-// closes; the item returns home (hidden when used), afterDrop runs. A touch the item does not hold does nothing (passed on or swallowed per passRefused).
+// closes; the item returns home (hidden when used), afterDrop runs. A touch the item does not hold
+// does nothing (passed on or swallowed per passRefused).
 // Only one touch is followed at a time: a second press while held is swallowed.
 class DragObject {
  public:
