@@ -344,10 +344,8 @@ class Player {
     after.tap(kEndClose).wait(1000).tap(kHome).wait(1500);
     text += after.text();
 
-    const std::string path = dir_ + "/script_" + std::to_string(r.index) + "_" + std::to_string(level) + ".txt";
-    std::ofstream(path) << text;
-    const RunResult run = runPantovia("--headless --script '" + path + "' --save-dir '" + save_ + "' --seed " +
-                                      std::to_string(seed()) + " --start-time " + kStartTime);
+    const std::string script = "script_" + std::to_string(r.index) + "_" + std::to_string(level);
+    const RunResult run = runScript(script, text, save_);
     const json afterSave = save();
     const json rec = restaurantRecord(afterSave, r.index);
     LevelReport report;
@@ -392,7 +390,7 @@ class Player {
       const size_t from = run.lines.size() > 40 ? run.lines.size() - 40 : 0;
       for (size_t i = from; i < run.lines.size(); ++i) tail += "    " + run.lines[i] + "\n";
       ADD_FAILURE() << where << ":" << problems << "\n  claimed: " << join(claimed) << "; bought: " << join(bought)
-                    << "\n  tail of the run's console (" << path << "):\n"
+                    << "\n  tail of the run's console (" << scriptPath(script) << "):\n"
                     << tail;
       failed_ = true;
     }
@@ -412,10 +410,7 @@ class Player {
     for (int id = 1; id <= 14; ++id)
       if (claimable(before, kAchievements[id - 1])) s.tap({kClaimX, showRow(s, id, 14)}).wait(300);
     s.tap(kDialogClose).wait(600);
-    const std::string path = dir_ + "/script_claims.txt";
-    std::ofstream(path) << s.text();
-    const RunResult run = runPantovia("--headless --script '" + path + "' --save-dir '" + save_ + "' --seed " +
-                                      std::to_string(seed()) + " --start-time " + kStartTime);
+    const RunResult run = runScript("script_claims", s.text(), save_);
     EXPECT_EQ(run.status, 0);
   }
 
@@ -436,10 +431,7 @@ class Player {
     s.wait(1000).tap(kArea.at(next.index)).wait(600).tap(kPlay).wait(1000);
     tapLevel(s, 1);
     s.wait(next.data().startDelayMs + 12000L * next.data().level(1).rows() + 1500);
-    const std::string path = dir_ + "/script_probe_" + std::to_string(next.index) + ".txt";
-    std::ofstream(path) << s.text();
-    const RunResult run = runPantovia("--headless --script '" + path + "' --save-dir '" + probe + "' --seed " +
-                                      std::to_string(seed()) + " --start-time " + kStartTime);
+    const RunResult run = runScript("script_probe_" + std::to_string(next.index), s.text(), probe);
     EXPECT_EQ(run.status, 0) << "probe of " << next.name << "'s area";
     const bool open = fs::exists(probe + "/settings.json") && booked(dumpSave(probe)) != before;
     fs::remove_all(probe);
@@ -450,6 +442,16 @@ class Player {
   const std::string& log() const { return log_; }
 
  private:
+  std::string scriptPath(const std::string& name) const { return dir_ + "/" + name + ".txt"; }
+  // Writes the script text as scriptPath(name) and plays it headless on saveDir, on the chain's
+  // seed and start time.
+  RunResult runScript(const std::string& name, const std::string& text, const std::string& saveDir) const {
+    const std::string path = scriptPath(name);
+    std::ofstream(path) << text;
+    return runPantovia("--headless --script '" + path + "' --save-dir '" + saveDir + "' --seed " +
+                       std::to_string(seed()) + " --start-time " + kStartTime);
+  }
+
   static std::string join(const std::vector<std::string>& v) {
     std::string out;
     for (const auto& s : v) out += (out.empty() ? "" : ", ") + s;
