@@ -21,8 +21,6 @@
 
 namespace pv {
 
-namespace {
-// "1920x1080" -> 1920, 1080; each side 100 to 8000 pixels.
 bool parseScreenSize(const std::string& text, int& w, int& h) {
   const size_t x = text.find('x');
   if (x == std::string::npos || x == 0 || x + 1 >= text.size() || x > 4 || text.size() - x - 1 > 4) return false;
@@ -33,6 +31,8 @@ bool parseScreenSize(const std::string& text, int& w, int& h) {
   h = std::stoi(b);
   return w >= 100 && w <= 8000 && h >= 100 && h <= 8000;
 }
+
+namespace {
 
 // "" when dir can be the save folder: a folder, or nothing yet (it is made at start). A file there
 // would make every save fail behind a message about something else.

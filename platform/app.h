@@ -29,6 +29,9 @@ struct AppConfig {
 // The configuration parsed from the command line.
 AppConfig& appConfig();
 
+// "1920x1080" -> 1920, 1080, as --screen-size reads it; false unless each side is 100 to 8000 pixels.
+bool parseScreenSize(const std::string& text, int& w, int& h);
+
 // Registers --headless, --script, --save-dir, --seed, --start-time, --resources, --screen-size,
 // --help, and the script line `resize W H`.
 void registerPlatformOptions();

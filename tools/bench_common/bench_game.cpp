@@ -297,7 +297,11 @@ int runSelf(const char* argv0, const std::vector<std::string>& args) {
   std::vector<std::string> all = {argv0};
   all.insert(all.end(), args.begin(), args.end());
   std::fflush(stdout);
-  const int pid = spawn("/proc/self/exe", all);
+  return runToEnd("/proc/self/exe", all);
+}
+
+int runToEnd(const std::string& path, const std::vector<std::string>& argv, const std::string& console) {
+  const int pid = spawn(path, argv, console);
   const int status = pid < 0 ? -1 : waitExit(pid);
   return status < 0 ? 127 : status;
 }

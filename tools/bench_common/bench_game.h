@@ -103,5 +103,7 @@ int runSelf(const char* argv0, const std::vector<std::string>& args);
 int spawn(const std::string& path, const std::vector<std::string>& argv, const std::string& console = "");
 // Waits for a spawned process: its exit status, 128 + the signal that ended it, or -1.
 int waitExit(int pid);
+// spawn, then waitExit: the exit status, or 127 when it could not be started or waited for.
+int runToEnd(const std::string& path, const std::vector<std::string>& argv, const std::string& console = "");
 
 }  // namespace bench

@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/app.h"
 #include "platform/runtime.h"
 #include "platform/script.h"
 #include "tools/bench_common/bench_game.h"
@@ -261,10 +262,6 @@ double median(std::vector<double> v) {
   return v[v.size() / 2];
 }
 
-bool parseSize(const std::string& s, int& w, int& h) {
-  return std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w >= 100 && h >= 100 && w <= 8000 && h <= 8000;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -277,7 +274,7 @@ int main(int argc, char** argv) {
     if (a == "--child" && i + 6 < argc) {
       const std::string name = argv[i + 1], childSize = argv[i + 3];
       int cw = 0, ch = 0;
-      if (!parseSize(childSize, cw, ch)) return 2;
+      if (!pv::parseScreenSize(childSize, cw, ch)) return 2;
       for (const auto& sc : scenarios(cw, ch))
         if (name == sc.name)
           return runScenario(sc, std::string(argv[i + 2]) == "window", childSize, std::atoi(argv[i + 4]), argv[i + 5],
@@ -303,7 +300,7 @@ int main(int argc, char** argv) {
       repeat = std::max(1, std::atoi(argv[++i]));
     } else if (a == "--only" && i + 1 < argc) {
       only = argv[++i];
-    } else if (a == "--screen-size" && i + 1 < argc && parseSize(argv[i + 1], w, h)) {
+    } else if (a == "--screen-size" && i + 1 < argc && pv::parseScreenSize(argv[i + 1], w, h)) {
       size = argv[++i];
     } else {
       std::printf("usage: bench_render [--window] [--screen-size WxH] [--repeat N] [--only SCENARIO]\nscenarios:");

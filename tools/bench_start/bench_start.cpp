@@ -39,8 +39,6 @@ pid_t launch(const std::string& exe, const std::vector<std::string>& args, bool 
   return bench::spawn(exe, all, quiet ? "/dev/null" : "");
 }
 
-int waitFor(pid_t pid) { return bench::waitExit(pid); }
-
 struct Figures {
   std::vector<double> v;
   double median() {
@@ -60,7 +58,7 @@ double headlessRun(const std::string& exe, const fs::path& work, const std::stri
                      {"--headless", "--script", (work / script).string(), "--save-dir", (work / "save").string(),
                       "--start-time", "2027-01-03T10:00:00"},
                      true);
-  if (pid < 0 || waitFor(pid) != 0) return -1;
+  if (pid < 0 || bench::waitExit(pid) != 0) return -1;
   const double exited = bench::nowMs() - t0;
   if (frameMs) {
     double done = 0;
@@ -129,7 +127,7 @@ double windowFirstFrame(const std::string& exe, const fs::path& work, int probeP
   }
   if (pid > 0) {
     ::kill(pid, SIGTERM);
-    waitFor(pid);
+    bench::waitExit(pid);
   }
   XCloseDisplay(d);
   return shown;

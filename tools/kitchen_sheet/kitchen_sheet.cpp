@@ -38,9 +38,7 @@ struct Shot {
 int run(const std::string& exe, const std::vector<std::string>& args, const fs::path& log) {
   std::vector<std::string> all = {exe};
   all.insert(all.end(), args.begin(), args.end());
-  const int pid = bench::spawn(exe, all, log.string());
-  const int status = pid < 0 ? -1 : bench::waitExit(pid);
-  return status < 0 ? 127 : status;
+  return bench::runToEnd(exe, all, log.string());
 }
 
 bool takeShot(const std::string& exe, const Shot& s, long atMs, const fs::path& work, const fs::path& finished) {
