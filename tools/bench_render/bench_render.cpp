@@ -9,8 +9,8 @@
 //
 // --window draws into a real window (needs a display, e.g. Xvfb) with the renderer the game picks
 // for its window, vsync off. Without a graphics device (Xvfb) that is SDL's software renderer
-// straight into the window; SDL_RENDER_DRIVER=software asks SDL for it by name instead, which draws
-// through a texture of another renderer, not the game's path. Each scenario runs in a fresh process.
+// straight into the window; SDL_RENDER_DRIVER=software gives the same on any machine. Each scenario
+// runs in a fresh process.
 #include <SDL.h>
 #include <unistd.h>
 
